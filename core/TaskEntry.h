@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// One line of the task list: a bare name, or the name, " @ " and the task's
+// accumulated seconds. Only the first " @ " of a line counts.
+struct TaskEntry
+{
+    static constexpr std::string_view Separator = " @ ";
+
+    std::string name;
+    // The text after the separator; empty optional for a bare name.
+    std::optional<std::string> totalText;
+
+    static TaskEntry fromLine(std::string_view line);
+
+    bool hasTotal() const { return totalText.has_value(); }
+    // The accumulated seconds, read leniently: a bare name or an unreadable total is 0.
+    std::int32_t total() const;
+
+    // The line of a task with a total: name, " @ ", the total in plain decimal.
+    static std::string lineWithTotal(std::string_view name, std::int32_t total);
+};

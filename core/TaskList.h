@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The ordered, unsorted lines of the task drop-down and its selected line.
+class TaskList
+{
+public:
+    static constexpr int NoSelection = -1;
+
+    // The list of a first start: the single line "My work", selected.
+    static TaskList designDefault();
+
+    const std::vector<std::string> &lines() const { return m_lines; }
+    int size() const { return static_cast<int>(m_lines.size()); }
+    bool isEmpty() const { return m_lines.empty(); }
+
+    int selectedIndex() const { return m_selected; }
+    // Selects the line at index; an index outside the list selects nothing.
+    void select(int index);
+    // The selected line, or nullptr when nothing is selected.
+    const std::string *selectedLine() const;
+
+    // Replaces every line; afterwards nothing is selected.
+    void setLines(std::vector<std::string> lines);
+    void append(std::string line);
+    void removeAt(int index);
+    void replaceSelected(std::string line);
+
+    // The selected task's name without its total; empty when nothing is selected.
+    std::string currentTaskName() const;
+
+private:
+    std::vector<std::string> m_lines;
+    int m_selected = NoSelection;
+};

@@ -1,0 +1,46 @@
+#include "TickTimer.h"
+
+#include "MonotonicClock.h"
+
+TickTimer::TickTimer(std::chrono::milliseconds interval, QObject *parent)
+    : QObject(parent), m_schedule(interval)
+{
+    m_wakeTimer.setSingleShot(true);
+    m_wakeTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_wakeTimer, &QTimer::timeout, this, &TickTimer::wake);
+}
+
+void TickTimer::setEnabled(bool enabled)
+{
+    if (enabled == isEnabled())
+        return;
+    if (enabled) {
+        m_schedule.start(monotonicNow());
+        arm();
+    } else {
+        m_schedule.stop();
+        m_wakeTimer.stop();
+    }
+}
+
+void TickTimer::wake()
+{
+    if (m_schedule.takeDueTick(monotonicNow())) {
+        // The wake timer stays unarmed while the handler runs, so a handler that
+        // opens a modal dialog does not receive a second tick inside it.
+        m_handling = true;
+        emit timeout();
+        m_handling = false;
+    }
+    if (isEnabled())
+        arm();
+}
+
+void TickTimer::arm()
+{
+    if (m_handling)
+        return;
+    const auto wait = m_schedule.nextDue() - monotonicNow();
+    const auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(wait).count();
+    m_wakeTimer.start(static_cast<int>(std::max<long long>(waitMs, 0)));
+}

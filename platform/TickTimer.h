@@ -1,0 +1,35 @@
+#pragma once
+
+#include "TickSchedule.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+
+// A periodic timer for the run counter and the reminders. Ticks arrive on the
+// thread of the timer one at a time, never while a tick handler is still
+// running; none arrives after the timer is disabled; the first comes one
+// interval after enabling; and a stall is never made up by a burst of ticks.
+class TickTimer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TickTimer(std::chrono::milliseconds interval, QObject *parent = nullptr);
+
+    bool isEnabled() const { return m_schedule.isActive(); }
+    // Enabling starts a fresh period; enabling an enabled timer changes nothing.
+    void setEnabled(bool enabled);
+
+signals:
+    void timeout();
+
+private:
+    void wake();
+    void arm();
+
+    TickSchedule m_schedule;
+    QTimer m_wakeTimer;
+    bool m_handling = false;
+};
