@@ -1,0 +1,360 @@
+#include "MainWindow.h"
+
+#include "DisplayLabel.h"
+#include "LinkLabel.h"
+#include "ProgramIdentity.h"
+#include "Prompts.h"
+#include "SpeedButton.h"
+#include "SpinEdit.h"
+#include "TickTimer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QSystemTrayIcon>
+
+#include <cmath>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The core keeps colours as 0x00BBGGRR.
+QColor colorFromBgr(std::uint32_t bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+void setBackground(QWidget *control, std::uint32_t bgr)
+{
+    QPalette p = control->palette();
+    const QColor color = colorFromBgr(bgr);
+    if (p.color(control->backgroundRole()) == color)
+        return;
+    p.setColor(control->backgroundRole(), color);
+    control->setPalette(p);
+}
+
+} // namespace
+
+MainWindow::MainWindow(Services services, QWidget *parent)
+    : QWidget(parent),
+      m_services(std::move(services)),
+      m_codePage(CodePageConverter::system()),
+      m_tracker(*this)
+{
+    setObjectName(QStringLiteral("Form1"));
+    m_scale = logicalDpiY() / 96.0;
+    createControls();
+
+    JvTimer1 = new TickTimer(1000ms, this);
+    JvTimer1->setObjectName(QStringLiteral("JvTimer1"));
+    connect(JvTimer1, &TickTimer::timeout, this, &MainWindow::JvTimer1Timer);
+    JvTimerInactine = new TickTimer(600000ms, this);
+    JvTimerInactine->setObjectName(QStringLiteral("JvTimerInactine"));
+    JvTimerInactine->setEnabled(true);
+
+    FormCreate();
+}
+
+MainWindow::~MainWindow() = default;
+
+int MainWindow::px(int designPixels) const
+{
+    return static_cast<int>(std::lround(designPixels * m_scale));
+}
+
+void MainWindow::place(QWidget *control, int left, int top, int width, int height)
+{
+    control->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+QFont MainWindow::verdana(int pixelHeight) const
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(px(pixelHeight));
+    return font;
+}
+
+void MainWindow::createControls()
+{
+    setWindowTitle(ProgramIdentity::title());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(px(334), px(293));
+    setFont(verdana(11));
+
+    // The spacers of the design draw nothing; they only band the window.
+    const struct
+    {
+        const char *name;
+        int top, height;
+    } spacers[] = {{"Bevel3", 190, 46}, {"Bevel2", 135, 55}, {"Bevel1", 85, 50}};
+    for (const auto &s : spacers) {
+        auto *spacer = new QWidget(this);
+        spacer->setObjectName(QString::fromLatin1(s.name));
+        spacer->setAttribute(Qt::WA_TransparentForMouseEvents);
+        place(spacer, 0, s.top, 334, s.height);
+    }
+
+    JvLabelDisplay = new DisplayLabel(QStringLiteral(" 00:00 "), this);
+    JvLabelDisplay->setObjectName(QStringLiteral("JvLabelDisplay"));
+    place(JvLabelDisplay, 0, 0, 334, 85);
+    JvLabelDisplay->setFont(verdana(60));
+    JvLabelDisplay->setAlignment(Qt::AlignCenter);
+    JvLabelDisplay->setAutoFillBackground(true);
+    {
+        QPalette p = JvLabelDisplay->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        JvLabelDisplay->setPalette(p);
+    }
+    setBackground(JvLabelDisplay, ColorStopped);
+    JvLabelDisplay->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(JvLabelDisplay, &DisplayLabel::doubleClicked, this, &MainWindow::JvLabelDisplayDblClick);
+
+    const auto speedButton = [this](const char *name, const char *caption, int left, int top,
+                                    int height, int fontPixels) {
+        auto *button = new SpeedButton(QString::fromLatin1(caption), this);
+        button->setObjectName(QString::fromLatin1(name));
+        place(button, left, top, 100, height);
+        button->setFont(verdana(fontPixels));
+        return button;
+    };
+    SBStart = speedButton("SBStart", "Start", 5, 93, 36, 15);
+    SBStop = speedButton("SBStop", "Stop", 116, 93, 36, 15);
+    SBHide = speedButton("SBHide", "Hide", 226, 93, 36, 15);
+    SBTaskAdd = speedButton("SBTaskAdd", "Add", 5, 199, 29, 13);
+    SBTaskDelete = speedButton("SBTaskDelete", "Delete", 116, 199, 29, 13);
+    SBTaskNull = speedButton("SBTaskNull", "Reset", 227, 199, 29, 13);
+    SBTaskAdd->setToolTip(QStringLiteral("Add new task"));
+    SBTaskDelete->setToolTip(QStringLiteral("Delete task"));
+    SBTaskNull->setToolTip(QStringLiteral("Reset time"));
+    connect(SBStart, &QPushButton::clicked, this, &MainWindow::SBStartClick);
+    connect(SBStop, &QPushButton::clicked, this, &MainWindow::SBStopClick);
+    connect(SBHide, &QPushButton::clicked, this, &MainWindow::SBHideClick);
+
+    LabelTime = new QLabel(QStringLiteral("00:00:00"), this);
+    LabelTime->setObjectName(QStringLiteral("LabelTime"));
+    place(LabelTime, 48, 140, 60, 16);
+    LabelTime->setFont(verdana(13));
+
+    auto *bottomSpacer = new QWidget(this);
+    bottomSpacer->setObjectName(QStringLiteral("Bevel4"));
+    bottomSpacer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    place(bottomSpacer, 0, 287, 334, 6);
+
+    LabelTimeHeader = new QLabel(QStringLiteral("Time:"), this);
+    LabelTimeHeader->setObjectName(QStringLiteral("LabelTimeHeader"));
+    place(LabelTimeHeader, 8, 140, 37, 16);
+    LabelTimeHeader->setFont(verdana(13));
+
+    ComboBoxTask = new QComboBox(this);
+    ComboBoxTask->setObjectName(QStringLiteral("ComboBoxTask"));
+    place(ComboBoxTask, 5, 161, 322, 24);
+    ComboBoxTask->setFont(verdana(13));
+    ComboBoxTask->setEditable(false);
+    ComboBoxTask->setToolTip(QStringLiteral("Select task..."));
+    ComboBoxTask->setFocusPolicy(Qt::StrongFocus);
+    // activated() comes only from the user's own choice, by mouse or keyboard.
+    connect(ComboBoxTask, &QComboBox::activated, this, [this](int index) {
+        m_tracker.tasks().select(index);
+        ComboBoxTaskChange();
+    });
+
+    JvStaticText1 = new LinkLabel(QString::fromLatin1(ProgramIdentity::PublisherCredit), this);
+    JvStaticText1->setObjectName(QStringLiteral("JvStaticText1"));
+    place(JvStaticText1, 0, 270, 334, 17);
+    JvStaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    connect(JvStaticText1, &LinkLabel::clicked, this, &MainWindow::JvStaticText1Click);
+
+    CheckBoxTictac = new QCheckBox(this);
+    CheckBoxTictac->setObjectName(QStringLiteral("CheckBoxTictac"));
+    place(CheckBoxTictac, 4, 4, 33, 17);
+    CheckBoxTictac->setChecked(true);
+    CheckBoxTictac->setToolTip(QStringLiteral("Enable tic-tac"));
+    CheckBoxTictac->setAutoFillBackground(true);
+    setBackground(CheckBoxTictac, ColorStopped);
+
+    CheckBInactive = new QCheckBox(QStringLiteral("Inactive"), this);
+    CheckBInactive->setObjectName(QStringLiteral("CheckBInactive"));
+    place(CheckBInactive, 56, 245, 106, 16);
+    CheckBInactive->setToolTip(QStringLiteral("Detect Inactive User"));
+
+    CheckBNotification = new QCheckBox(QStringLiteral("Notification"), this);
+    CheckBNotification->setObjectName(QStringLiteral("CheckBNotification"));
+    place(CheckBNotification, 220, 245, 105, 16);
+    CheckBNotification->setToolTip(QStringLiteral("Periodic notification of the current task"));
+
+    SpinEditInactive = new SpinEdit(10, 1000, this);
+    SpinEditInactive->setObjectName(QStringLiteral("SpinEditInactive"));
+    place(SpinEditInactive, 4, 243, 50, 20);
+    SpinEditInactive->setValue(120);
+    SpinEditInactive->setToolTip(QStringLiteral("Timeout (seconds)"));
+
+    SpinEditNotification = new SpinEdit(10, 1000, this);
+    SpinEditNotification->setObjectName(QStringLiteral("SpinEditNotification"));
+    place(SpinEditNotification, 167, 243, 50, 20);
+    SpinEditNotification->setValue(180);
+    SpinEditNotification->setToolTip(QStringLiteral("Reminder time (seconds)"));
+
+    StaticTextLogFile = new LinkLabel(QStringLiteral("Log file"), this);
+    StaticTextLogFile->setObjectName(QStringLiteral("StaticTextLogFile"));
+    place(StaticTextLogFile, 160, 140, 163, 17);
+    StaticTextLogFile->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    connect(JvLabelDisplay, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        PopupMenu1->popup(JvLabelDisplay->mapToGlobal(pos));
+    });
+
+    // Windowed controls lie above the labels and buttons drawn on the window.
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             ComboBoxTask, JvStaticText1, CheckBoxTictac, CheckBInactive, CheckBNotification,
+             SpinEditInactive, SpinEditNotification, StaticTextLogFile})
+        control->raise();
+
+    setTabOrder(ComboBoxTask, CheckBoxTictac);
+    setTabOrder(CheckBoxTictac, CheckBInactive);
+    setTabOrder(CheckBInactive, CheckBNotification);
+    setTabOrder(CheckBNotification, SpinEditInactive);
+    setTabOrder(SpinEditInactive, SpinEditNotification);
+}
+
+void MainWindow::centreOnScreen()
+{
+    const QRect area = screen()->availableGeometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+QString MainWindow::toText(const std::string &codePageText) const
+{
+    return QString::fromStdString(m_codePage.toUtf8(codePageText));
+}
+
+void MainWindow::mirrorTracker()
+{
+    const RunControls &c = m_tracker.controls();
+    SBStart->setEnabled(c.startEnabled);
+    SBStop->setEnabled(c.stopEnabled);
+    ComboBoxTask->setEnabled(c.taskListEnabled);
+    SBTaskAdd->setEnabled(c.addEnabled);
+    SBTaskDelete->setEnabled(c.deleteEnabled);
+    SBTaskNull->setEnabled(c.resetEnabled);
+    setBackground(JvLabelDisplay, c.displayColor);
+    setBackground(CheckBoxTictac, c.tictacColor);
+
+    const TaskList &tasks = m_tracker.tasks();
+    if (tasks.lines() != m_shownLines) {
+        m_shownLines = tasks.lines();
+        QStringList items;
+        items.reserve(tasks.size());
+        for (const std::string &line : m_shownLines)
+            items << toText(line);
+        ComboBoxTask->clear();
+        ComboBoxTask->addItems(items);
+    }
+    if (ComboBoxTask->currentIndex() != tasks.selectedIndex())
+        ComboBoxTask->setCurrentIndex(tasks.selectedIndex());
+
+    const QString display = QString::fromStdString(m_tracker.displayText());
+    if (JvLabelDisplay->text() != display)
+        JvLabelDisplay->setText(display);
+    const QString total = QString::fromStdString(m_tracker.totalText());
+    if (LabelTime->text() != total) {
+        LabelTime->setText(total);
+        LabelTime->adjustSize();
+    }
+}
+
+void MainWindow::FormCreate()
+{
+    m_tracker.showElapsedTime(0);
+    m_tracker.setDisplayColor(ColorStopped);
+    mirrorTracker();
+}
+
+void MainWindow::SBStartClick()
+{
+    m_tracker.start();
+    mirrorTracker();
+}
+
+void MainWindow::SBStopClick()
+{
+    m_tracker.stop();
+    mirrorTracker();
+}
+
+void MainWindow::JvTimer1Timer()
+{
+    m_tracker.tick();
+    mirrorTracker();
+}
+
+void MainWindow::JvLabelDisplayDblClick()
+{
+    if (m_tracker.isRunning())
+        SBStopClick();
+    else
+        SBStartClick();
+}
+
+void MainWindow::SBHideClick()
+{
+    // Without a notification area a hidden window could not be brought back.
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        hide();
+    else
+        showMinimized();
+}
+
+void MainWindow::JvStaticText1Click()
+{
+    if (m_services.openUrl)
+        m_services.openUrl(QUrl(QString::fromLatin1(ProgramIdentity::PublisherUrl)));
+}
+
+void MainWindow::ComboBoxTaskChange()
+{
+    ShowTaskTotal();
+}
+
+void MainWindow::ShowTaskTotal()
+{
+    m_tracker.showTaskTotal();
+    mirrorTracker();
+}
+
+void MainWindow::startSound() {}
+
+void MainWindow::setTickTimerEnabled(bool enabled)
+{
+    JvTimer1->setEnabled(enabled);
+}
+
+void MainWindow::setReminderEnabled(bool enabled)
+{
+    JvTimerInactine->setEnabled(enabled);
+}
+
+void MainWindow::setTrayHint(const std::string &) {}
+
+void MainWindow::notificationCheck() {}
+
+void MainWindow::inactivityCheck() {}
+
+void MainWindow::stopSound() {}
+
+bool MainWindow::saveSettings()
+{
+    return true;
+}
+
+bool MainWindow::appendLogLine(const std::string &, std::int32_t, std::int32_t)
+{
+    return true;
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "CodePageConverter.h"
+#include "RunSteps.h"
+#include "Tracker.h"
+
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class DisplayLabel;
+class LinkLabel;
+class Prompts;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class SpeedButton;
+class SpinEdit;
+class TickTimer;
+
+// The program's one window. It holds every control and the handlers of the
+// tracker; the tracking itself lives in the core, and the window mirrors it.
+class MainWindow : public QWidget, private RunSteps
+{
+    Q_OBJECT
+
+public:
+    // What the window needs from outside; tests give their own.
+    struct Services
+    {
+        // Where "hourwick.ini", "log.txt" and "timer.wav" live.
+        QString programDirectory;
+        Prompts *prompts = nullptr;
+        std::function<void(const QUrl &)> openUrl;
+    };
+
+    explicit MainWindow(Services services, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Places the window in the middle of its screen.
+    void centreOnScreen();
+
+private:
+    // Handlers, named after their control and event.
+    void FormCreate();
+    void SBStartClick();
+    void SBStopClick();
+    void JvTimer1Timer();
+    void JvLabelDisplayDblClick();
+    void SBHideClick();
+    void JvStaticText1Click();
+    void ComboBoxTaskChange();
+
+    void ShowTaskTotal();
+
+    void createControls();
+    int px(int designPixels) const;
+    void place(QWidget *control, int left, int top, int width, int height);
+    QFont verdana(int pixelHeight) const;
+    void mirrorTracker();
+    QString toText(const std::string &codePageText) const;
+
+    // The tracker's steps.
+    void startSound() override;
+    void setTickTimerEnabled(bool enabled) override;
+    void setReminderEnabled(bool enabled) override;
+    void setTrayHint(const std::string &hint) override;
+    void notificationCheck() override;
+    void inactivityCheck() override;
+    void stopSound() override;
+    bool saveSettings() override;
+    bool appendLogLine(const std::string &taskText, std::int32_t runSeconds,
+                       std::int32_t totalSeconds) override;
+
+    Services m_services;
+    CodePageConverter m_codePage;
+    Tracker m_tracker;
+    double m_scale = 1.0;
+    std::vector<std::string> m_shownLines;
+
+    DisplayLabel *JvLabelDisplay = nullptr;
+    SpeedButton *SBStart = nullptr;
+    SpeedButton *SBStop = nullptr;
+    SpeedButton *SBHide = nullptr;
+    SpeedButton *SBTaskAdd = nullptr;
+    SpeedButton *SBTaskDelete = nullptr;
+    SpeedButton *SBTaskNull = nullptr;
+    QLabel *LabelTime = nullptr;
+    QLabel *LabelTimeHeader = nullptr;
+    QComboBox *ComboBoxTask = nullptr;
+    LinkLabel *JvStaticText1 = nullptr;
+    QCheckBox *CheckBoxTictac = nullptr;
+    QCheckBox *CheckBInactive = nullptr;
+    QCheckBox *CheckBNotification = nullptr;
+    SpinEdit *SpinEditInactive = nullptr;
+    SpinEdit *SpinEditNotification = nullptr;
+    LinkLabel *StaticTextLogFile = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    TickTimer *JvTimer1 = nullptr;
+    TickTimer *JvTimerInactine = nullptr;
+};

@@ -1,0 +1,27 @@
+#include "QtPrompts.h"
+
+#include "InputQueryDialog.h"
+#include "ProgramIdentity.h"
+
+#include <QMessageBox>
+
+std::optional<QString> QtPrompts::askText(QWidget *owner, const QString &caption,
+                                          const QString &prompt)
+{
+    InputQueryDialog dialog(caption, prompt, owner);
+    return dialog.ask();
+}
+
+bool QtPrompts::askYesNo(QWidget *owner, const QString &text, const QString &caption)
+{
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Yes | QMessageBox::No,
+                    owner);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtPrompts::reportError(QWidget *owner, const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, ProgramIdentity::title(), text, QMessageBox::Ok, owner);
+    box.exec();
+}

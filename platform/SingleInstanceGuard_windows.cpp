@@ -1,0 +1,21 @@
+#include "SingleInstanceGuard.h"
+
+#include <windows.h>
+
+SingleInstanceGuard::SingleInstanceGuard(const std::string &name)
+{
+    // A named semaphore in the session's namespace; the system removes it when
+    // the last copy holding it ends.
+    HANDLE semaphore = CreateSemaphoreA(nullptr, 1, 2, name.c_str());
+    const DWORD error = GetLastError();
+    if (!semaphore)
+        return;
+    m_anotherCopy = error == ERROR_ALREADY_EXISTS;
+    m_handle = reinterpret_cast<long long>(semaphore);
+}
+
+SingleInstanceGuard::~SingleInstanceGuard()
+{
+    if (m_handle != -1)
+        CloseHandle(reinterpret_cast<HANDLE>(m_handle));
+}

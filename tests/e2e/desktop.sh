@@ -1,0 +1,129 @@
+# A private desktop for one end-to-end test: an X server on a display of its
+# own, and on request a session bus, a notification daemon, a tray host and a
+# sound server with a null sink. Everything started here is stopped on exit.
+# Source it, then call start_desktop with the parts the test needs.
+
+set -euo pipefail
+
+E2E_PIDS=()
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/hourwick-e2e.XXXXXX")
+ARTIFACTS=${ARTIFACTS:-$PWD/artifacts}
+mkdir -p "$ARTIFACTS"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+stop_desktop() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  sleep 0.3
+  for pid in "${E2E_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+  [ -n "${DBUS_PID:-}" ] && kill "$DBUS_PID" 2>/dev/null || true
+  rm -rf "$E2E_TMP"
+}
+trap stop_desktop EXIT
+
+# Polls a command every 20 ms until it succeeds or the seconds run out.
+wait_for() {
+  local seconds=$1
+  shift
+  local end=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.02
+  done
+}
+
+start_desktop() {
+  export XDG_RUNTIME_DIR=$E2E_TMP/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  exec {displayfd}<> <(:)
+  Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_PIDS+=($!)
+  local display
+  read -r -t 10 display <&"$displayfd" || fail "Xvfb did not start"
+  export DISPLAY=:$display
+  wait_for 10 xdpyinfo || fail "display $DISPLAY does not answer"
+  unset WAYLAND_DISPLAY SESSION_MANAGER
+
+  local part
+  for part in "$@"; do
+    case $part in
+      bus)
+        export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+        DBUS_PID=$(dbus-daemon --session --fork --address="$DBUS_SESSION_BUS_ADDRESS" --print-pid=1)
+        ;;
+      notifications)
+        cat >"$E2E_TMP/dunstrc" <<'CONF'
+[global]
+    mouse_left_click = do_action, close_current
+CONF
+        dunst -config "$E2E_TMP/dunstrc" >"$E2E_TMP/dunst.log" 2>&1 &
+        E2E_PIDS+=($!)
+        wait_for 10 dbus-send --session --print-reply --dest=org.freedesktop.Notifications \
+          /org/freedesktop/Notifications org.freedesktop.Notifications.GetServerInformation \
+          || fail "no notification daemon"
+        ;;
+      tray)
+        trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
+          --expand false >"$E2E_TMP/trayer.log" 2>&1 &
+        TRAYER_PID=$!
+        E2E_PIDS+=($!)
+        wait_for 10 xdotool search --class trayer || fail "no tray host"
+        ;;
+      audio)
+        export PULSE_RUNTIME_PATH=$XDG_RUNTIME_DIR/pulse
+        pulseaudio -n --daemonize=no --exit-idle-time=-1 --load=module-native-protocol-unix \
+          --load="module-null-sink sink_name=null" >"$E2E_TMP/pulse.log" 2>&1 &
+        E2E_PIDS+=($!)
+        wait_for 10 pactl info || fail "no sound server"
+        ;;
+      *) fail "unknown desktop part $part" ;;
+    esac
+  done
+}
+
+# Copies the program (and what the build puts beside it) into a fresh
+# directory, which becomes its program directory.
+install_program() {
+  local binary=$1 dir=$2
+  mkdir -p "$dir"
+  cp "$binary" "$dir/"
+  local beside
+  beside=$(dirname "$binary")
+  [ -f "$beside/timer.wav" ] && cp "$beside/timer.wav" "$dir/"
+  return 0
+}
+
+MAIN_TITLE="Hourwick - Hourwick Team"
+
+main_window() {
+  xdotool search --onlyvisible --name "^${MAIN_TITLE}\$" 2>/dev/null | head -n 1
+}
+
+process_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+window_geometry() { # id -> "x y width height"
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+    /^  Width/{w=$2} /^  Height/{h=$2} END{print x, y, w, h}'
+}
+
+# The colour of one screen pixel as rrggbb.
+pixel() {
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 |
+    sed -E 's/.*#([0-9A-Fa-f]{6}).*/\1/' | tr 'A-F' 'a-f'
+}
+
+# A hash of a screen area, to tell whether it changed.
+area_hash() {
+  import -window root -crop "$3x$4+$1+$2" -depth 8 rgb:- | md5sum | cut -d' ' -f1
+}
+
+# Clicks at a point of the window given in window coordinates.
+click_at() {
+  local id=$1 x=$2 y=$3
+  read -r wx wy _ _ < <(window_geometry "$id")
+  xdotool mousemove --sync $((wx + x)) $((wy + y)) click 1
+}

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The real program under a real X server: the window is mapped at its design
+# size in the middle of the screen, and Start and Stop drive the display.
+source "$(dirname "$0")/desktop.sh"
+binary=$1
+
+start_desktop
+install_program "$binary" "$E2E_TMP/prog"
+"$E2E_TMP/prog/hourwick" >"$E2E_TMP/program.log" 2>&1 &
+E2E_PIDS+=($!)
+
+wait_for 10 main_window || fail "the main window did not appear"
+id=$(main_window)
+read -r x y w h < <(window_geometry "$id")
+[ "$w" = 334 ] && [ "$h" = 293 ] || fail "client area is ${w}x${h}, not 334x293"
+[ "$x" = $(((1280 - 334) / 2)) ] && [ "$y" = $(((1024 - 293) / 2)) ] ||
+  fail "window at $x,$y is not centred"
+
+# A point of the display band away from its text.
+px=$((x + 320)) py=$((y + 78))
+[ "$(pixel $px $py)" = 758a7c ] || fail "stopped display colour is $(pixel $px $py)"
+
+click_at "$id" 55 111 # Start
+wait_for 3 test "$(pixel $px $py)" = 017e26 || true
+[ "$(pixel $px $py)" = 017e26 ] || fail "running display colour is $(pixel $px $py)"
+before=$(area_hash $((x + 60)) $((y + 10)) 214 65)
+sleep 1.3
+after=$(area_hash $((x + 60)) $((y + 10)) 214 65)
+[ "$before" != "$after" ] || fail "the display does not count"
+import -window root "$ARTIFACTS/window-running.png"
+
+click_at "$id" 166 111 # Stop
+sleep 0.2
+[ "$(pixel $px $py)" = 758a7c ] || fail "display colour after Stop is $(pixel $px $py)"
+before=$(area_hash $((x + 60)) $((y + 10)) 214 65)
+sleep 1.3
+after=$(area_hash $((x + 60)) $((y + 10)) 214 65)
+[ "$before" = "$after" ] || fail "the display still counts after Stop"
+import -window root "$ARTIFACTS/window-stopped.png"
+echo "window test passed"

@@ -1,0 +1,86 @@
+#include "SpinEdit.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <limits>
+
+class TstSpinEdit : public QObject
+{
+    Q_OBJECT
+
+    static QString textOf(SpinEdit &spin) { return spin.findChild<QLineEdit *>()->text(); }
+
+private slots:
+    void assignmentCrops_data()
+    {
+        QTest::addColumn<double>("assigned");
+        QTest::addColumn<int>("value");
+        QTest::newRow("inside") << 300.0 << 300;
+        QTest::newRow("below") << 5.0 << 10;
+        QTest::newRow("above") << 2000.0 << 1000;
+        QTest::newRow("fraction") << 120.6 << 121;
+        QTest::newRow("negative") << -1e300 << 10;
+        QTest::newRow("huge") << 1e300 << 1000;
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 1000;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 10;
+    }
+
+    void assignmentCrops()
+    {
+        QFETCH(double, assigned);
+        QFETCH(int, value);
+        SpinEdit spin(10, 1000);
+        spin.setValue(assigned);
+        QCOMPARE(spin.value(), value);
+        QCOMPARE(textOf(spin), QString::number(value));
+    }
+
+    void typing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("textWhileTyping");
+        QTest::addColumn<int>("valueAfterLeaving");
+        QTest::newRow("a value inside") << "50" << "50" << 50;
+        QTest::newRow("below the minimum") << "5" << "5" << 10;
+        QTest::newRow("above the maximum") << "5000" << "1000" << 1000;
+        QTest::newRow("letters are refused") << "4a2" << "42" << 42;
+        QTest::newRow("a sign alone") << "-" << "-" << 10;
+        QTest::newRow("a negative number") << "-7" << "-7" << 10;
+    }
+
+    void typing()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, textWhileTyping);
+        QFETCH(int, valueAfterLeaving);
+        SpinEdit spin(10, 1000);
+        spin.setValue(120);
+        spin.show();
+        spin.findChild<QLineEdit *>()->clear();
+        QTest::keyClicks(&spin, typed);
+        QCOMPARE(textOf(spin), textWhileTyping);
+        QVERIFY(spin.value() >= 10 && spin.value() <= 1000);
+        QTest::keyClick(&spin, Qt::Key_Return);
+        QCOMPARE(spin.value(), valueAfterLeaving);
+        QCOMPARE(textOf(spin), QString::number(valueAfterLeaving));
+    }
+
+    void arrowKeysStepByOneWithinTheRange()
+    {
+        SpinEdit spin(10, 1000);
+        spin.setValue(999);
+        spin.show();
+        QTest::keyClick(&spin, Qt::Key_Up);
+        QCOMPARE(spin.value(), 1000);
+        QTest::keyClick(&spin, Qt::Key_Up);
+        QCOMPARE(spin.value(), 1000);
+        spin.setValue(11);
+        QTest::keyClick(&spin, Qt::Key_Down);
+        QTest::keyClick(&spin, Qt::Key_Down);
+        QCOMPARE(spin.value(), 10);
+    }
+};
+
+QTEST_MAIN(TstSpinEdit)
+#include "tst_spinedit.moc"
