@@ -1,15 +1,18 @@
 #include "MainWindow.h"
 
+#include "CaseFold.h"
 #include "DisplayLabel.h"
 #include "LinkLabel.h"
 #include "ProgramIdentity.h"
 #include "Prompts.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "TaskListCommands.h"
 #include "TickTimer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -40,10 +43,8 @@ void setBackground(QWidget *control, std::uint32_t bgr)
 } // namespace
 
 MainWindow::MainWindow(Services services, QWidget *parent)
-    : QWidget(parent),
-      m_services(std::move(services)),
-      m_codePage(CodePageConverter::system()),
-      m_tracker(*this)
+    : QWidget(parent), m_services(std::move(services)), m_codePage(CodePageConverter::system()),
+      m_tracker(*this), m_log(programFile(ActivityLog::FileName), m_codePage)
 {
     setObjectName(QStringLiteral("Form1"));
     m_scale = logicalDpiY() / 96.0;
@@ -113,7 +114,8 @@ void MainWindow::createControls()
     }
     setBackground(JvLabelDisplay, ColorStopped);
     JvLabelDisplay->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(JvLabelDisplay, &DisplayLabel::doubleClicked, this, &MainWindow::JvLabelDisplayDblClick);
+    connect(JvLabelDisplay, &DisplayLabel::doubleClicked, this,
+            &MainWindow::JvLabelDisplayDblClick);
 
     const auto speedButton = [this](const char *name, const char *caption, int left, int top,
                                     int height, int fontPixels) {
@@ -135,6 +137,9 @@ void MainWindow::createControls()
     connect(SBStart, &QPushButton::clicked, this, &MainWindow::SBStartClick);
     connect(SBStop, &QPushButton::clicked, this, &MainWindow::SBStopClick);
     connect(SBHide, &QPushButton::clicked, this, &MainWindow::SBHideClick);
+    connect(SBTaskAdd, &QPushButton::clicked, this, &MainWindow::SBTaskAddClick);
+    connect(SBTaskDelete, &QPushButton::clicked, this, &MainWindow::SBTaskDeleteClick);
+    connect(SBTaskNull, &QPushButton::clicked, this, &MainWindow::SBTaskNullClick);
 
     LabelTime = new QLabel(QStringLiteral("00:00:00"), this);
     LabelTime->setObjectName(QStringLiteral("LabelTime"));
@@ -204,12 +209,12 @@ void MainWindow::createControls()
     StaticTextLogFile->setObjectName(QStringLiteral("StaticTextLogFile"));
     place(StaticTextLogFile, 160, 140, 163, 17);
     StaticTextLogFile->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(StaticTextLogFile, &LinkLabel::clicked, this, &MainWindow::StaticTextLogFileClick);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    connect(JvLabelDisplay, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        PopupMenu1->popup(JvLabelDisplay->mapToGlobal(pos));
-    });
+    connect(JvLabelDisplay, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenu1->popup(JvLabelDisplay->mapToGlobal(pos)); });
 
     // Windowed controls lie above the labels and buttons drawn on the window.
     for (QWidget *control : std::initializer_list<QWidget *>{
@@ -233,6 +238,16 @@ void MainWindow::centreOnScreen()
 QString MainWindow::toText(const std::string &codePageText) const
 {
     return QString::fromStdString(m_codePage.toUtf8(codePageText));
+}
+
+std::string MainWindow::toCodePage(const QString &text) const
+{
+    return m_codePage.fromUtf8(text.toStdString());
+}
+
+std::filesystem::path MainWindow::programFile(std::string_view name) const
+{
+    return std::filesystem::path(m_services.programDirectory.toStdU16String()) / name;
 }
 
 void MainWindow::mirrorTracker()
@@ -323,6 +338,61 @@ void MainWindow::ComboBoxTaskChange()
     ShowTaskTotal();
 }
 
+void MainWindow::SBTaskAddClick()
+{
+    const std::optional<QString> typed = m_services.prompts->askText(
+        this, fromUtf8(m_messages.MsgNewTaskCaption), fromUtf8(m_messages.MsgNewTaskPrompt));
+    if (!typed)
+        return;
+    // Duplicates are found ignoring letter case in every script, Cyrillic included.
+    const auto key = [this](const std::string &line) { return foldCase(m_codePage.toUtf8(line)); };
+    if (TaskListCommands::add(m_tracker.tasks(), toCodePage(*typed), key))
+        ShowTaskTotal();
+}
+
+void MainWindow::SBTaskDeleteClick()
+{
+    if (m_tracker.tasks().selectedIndex() == TaskList::NoSelection)
+        return;
+    if (m_services.prompts->askYesNo(this, fromUtf8(m_messages.MsgDeleteText),
+                                     fromUtf8(m_messages.MsgDeleteCaption)))
+        TaskListCommands::removeSelected(m_tracker.tasks());
+    ShowTaskTotal();
+}
+
+void MainWindow::SBTaskNullClick()
+{
+    if (m_tracker.tasks().selectedIndex() == TaskList::NoSelection)
+        return;
+    if (!m_services.prompts->askYesNo(this, fromUtf8(m_messages.MsgResetText),
+                                      fromUtf8(m_messages.MsgResetCaption)))
+        return;
+    const std::optional<std::string> logged = TaskListCommands::resetSelected(m_tracker.tasks());
+    if (!logged)
+        return;
+    ShowTaskTotal();
+    AppendLogLine(*logged, 0, 0);
+}
+
+void MainWindow::StaticTextLogFileClick()
+{
+    if (m_services.openUrl)
+        m_services.openUrl(
+            QUrl::fromLocalFile(QString::fromStdU16String(m_log.path().u16string())));
+}
+
+bool MainWindow::AppendLogLine(const std::string &taskText, std::int32_t runSeconds,
+                               std::int32_t totalSeconds)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const LocalTime when{now.date().year(), now.date().month(),  now.date().day(),
+                         now.time().hour(), now.time().minute(), now.time().second()};
+    const FileStore::Error error = m_log.append(taskText, runSeconds, totalSeconds, when);
+    if (error)
+        m_services.prompts->reportError(this, QString::fromStdString(*error));
+    return !error;
+}
+
 void MainWindow::ShowTaskTotal()
 {
     m_tracker.showTaskTotal();
@@ -354,7 +424,10 @@ bool MainWindow::saveSettings()
     return true;
 }
 
-bool MainWindow::appendLogLine(const std::string &, std::int32_t, std::int32_t)
+bool MainWindow::appendLogLine(const std::string &taskText, std::int32_t runSeconds,
+                               std::int32_t totalSeconds)
 {
-    return true;
+    // Whatever went wrong is shown over a window that already shows the stop.
+    mirrorTracker();
+    return AppendLogLine(taskText, runSeconds, totalSeconds);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ActivityLog.h"
 #include "CodePageConverter.h"
+#include "MessageTable.h"
 #include "RunSteps.h"
 #include "Tracker.h"
 
@@ -53,8 +55,15 @@ private:
     void SBHideClick();
     void JvStaticText1Click();
     void ComboBoxTaskChange();
+    void SBTaskAddClick();
+    void SBTaskDeleteClick();
+    void SBTaskNullClick();
+    void StaticTextLogFileClick();
 
     void ShowTaskTotal();
+    // Adds one line to the log; a failure is reported to the user.
+    bool AppendLogLine(const std::string &taskText, std::int32_t runSeconds,
+                       std::int32_t totalSeconds);
 
     void createControls();
     int px(int designPixels) const;
@@ -62,6 +71,9 @@ private:
     QFont verdana(int pixelHeight) const;
     void mirrorTracker();
     QString toText(const std::string &codePageText) const;
+    std::string toCodePage(const QString &text) const;
+    std::filesystem::path programFile(std::string_view name) const;
+    static QString fromUtf8(const std::string &utf8) { return QString::fromStdString(utf8); }
 
     // The tracker's steps.
     void startSound() override;
@@ -78,6 +90,8 @@ private:
     Services m_services;
     CodePageConverter m_codePage;
     Tracker m_tracker;
+    ActivityLog m_log;
+    MessageTable m_messages;
     double m_scale = 1.0;
     std::vector<std::string> m_shownLines;
 

@@ -14,9 +14,8 @@ namespace {
 std::int32_t saturatingAdd(std::int32_t a, std::int32_t b)
 {
     const long long sum = static_cast<long long>(a) + b;
-    return static_cast<std::int32_t>(
-        std::clamp<long long>(sum, std::numeric_limits<std::int32_t>::min(),
-                              std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<long long>(
+        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace

@@ -50,8 +50,9 @@ private slots:
 
         const auto row = [](const char *name, QRect r, const char *caption, const char *tip,
                             int font, bool enabled) {
-            QTest::addRow("%s", name) << QString::fromLatin1(name) << r << QString::fromUtf8(caption)
-                                      << QString::fromUtf8(tip) << font << enabled;
+            QTest::addRow("%s", name)
+                << QString::fromLatin1(name) << r << QString::fromUtf8(caption)
+                << QString::fromUtf8(tip) << font << enabled;
         };
         row("Bevel3", {0, 190, 334, 46}, "", "", 11, true);
         row("Bevel2", {0, 135, 334, 55}, "", "", 11, true);
@@ -73,8 +74,7 @@ private slots:
         row("CheckBNotification", {220, 245, 105, 16}, "Notification",
             "Periodic notification of the current task", 11, true);
         row("SpinEditInactive", {4, 243, 50, 20}, "120", "Timeout (seconds)", 11, true);
-        row("SpinEditNotification", {167, 243, 50, 20}, "180", "Reminder time (seconds)", 11,
-            true);
+        row("SpinEditNotification", {167, 243, 50, 20}, "180", "Reminder time (seconds)", 11, true);
         row("StaticTextLogFile", {160, 140, 163, 17}, "Log file", "", 11, true);
     }
 
@@ -178,7 +178,8 @@ private slots:
         f.click("SBStart");
         QCOMPARE(background(display), Running);
         QCOMPARE(background(tictac), Running);
-        for (const char *name : {"SBStart", "ComboBoxTask", "SBTaskAdd", "SBTaskDelete", "SBTaskNull"})
+        for (const char *name :
+             {"SBStart", "ComboBoxTask", "SBTaskAdd", "SBTaskDelete", "SBTaskNull"})
             QVERIFY2(!f.control(name)->isEnabled(), name);
         for (const char *name : {"SBStop", "SBHide", "CheckBoxTictac", "CheckBInactive",
                                  "CheckBNotification", "SpinEditInactive", "SpinEditNotification"})
@@ -187,7 +188,8 @@ private slots:
         f.click("SBStop");
         QCOMPARE(background(display), Stopped);
         QCOMPARE(background(tictac), Stopped);
-        for (const char *name : {"SBStart", "ComboBoxTask", "SBTaskAdd", "SBTaskDelete", "SBTaskNull"})
+        for (const char *name :
+             {"SBStart", "ComboBoxTask", "SBTaskAdd", "SBTaskDelete", "SBTaskNull"})
             QVERIFY2(f.control(name)->isEnabled(), name);
         QVERIFY(!f.control("SBStop")->isEnabled());
     }

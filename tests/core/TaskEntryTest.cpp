@@ -1,5 +1,5 @@
-#include "RecordingSteps.h"
 #include "TaskEntry.h"
+#include "RecordingSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,7 @@ TEST_P(SelectedLine, ShowsTotalAndName)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SelectedLine,
     testing::Values(Case{"Fix", "00:00:00", "Fix"}, Case{"Fix @ 0", "00:00:00", "Fix"},
-                    Case{"Fix @ 3661", "01:01:01", "Fix"},
-                    Case{"Fix @ 360000", "100:00:00", "Fix"},
+                    Case{"Fix @ 3661", "01:01:01", "Fix"}, Case{"Fix @ 360000", "100:00:00", "Fix"},
                     Case{"Fix @ abc", "00:00:00", "Fix"}, Case{"Fix @ +12", "00:00:12", "Fix"},
                     Case{"Fix @ $10", "00:00:16", "Fix"},
                     Case{"Fix @ 2147483648", "00:00:00", "Fix"},

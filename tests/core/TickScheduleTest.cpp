@@ -78,7 +78,8 @@ TEST(TickSchedule, CountNeverRunsAheadOfElapsedTime)
         now += std::chrono::milliseconds(seed % 2500);
         if (schedule.takeDueTick(now))
             ++ticks;
-        ASSERT_LE(ticks * 1000, std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count());
+        ASSERT_LE(ticks * 1000,
+                  std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count());
     }
     EXPECT_GT(ticks, 0);
 }

@@ -35,10 +35,10 @@ TEST(Tracker, ControlsFollowTheRunState)
 {
     RecordingSteps steps;
     Tracker tracker(steps);
-    const RunControls stopped{true, false, true, true, true, true, false, true, ColorStopped,
-                              ColorStopped};
-    const RunControls running{false, true, false, false, false, false, true, false, ColorRunning,
-                              ColorRunning};
+    const RunControls stopped{true, false, true, true,         true,
+                              true, false, true, ColorStopped, ColorStopped};
+    const RunControls running{false, true, false, false,        false,
+                              false, true, false, ColorRunning, ColorRunning};
     EXPECT_EQ(tracker.controls(), stopped);
     EXPECT_FALSE(tracker.isRunning());
     tracker.start();
@@ -88,7 +88,8 @@ struct FoldCase
 
     friend void PrintTo(const FoldCase &c, std::ostream *os)
     {
-        *os << testing::PrintToString(c.lines) << " selected " << c.selected << " ticks " << c.ticks;
+        *os << testing::PrintToString(c.lines) << " selected " << c.selected << " ticks "
+            << c.ticks;
     }
 };
 
@@ -122,8 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         FoldCase{{"a @ b @ 3"}, 0, 2, {"a @ 2"}, {"a", 2, 2}},
         FoldCase{{"Fix @ -90"}, 0, 100, {"Fix @ 10"}, {"Fix", 100, 10}},
         FoldCase{{"Big @ 2147483640"}, 0, 10, {"Big @ 2147483647"}, {"Big", 10, 2147483647}},
-        FoldCase{{"Low @ -2147483648"}, 0, 0, {"Low @ -2147483648"},
-                 {"Low", 0, -2147483647 - 1}},
+        FoldCase{{"Low @ -2147483648"}, 0, 0, {"Low @ -2147483648"}, {"Low", 0, -2147483647 - 1}},
         FoldCase{{"Fix", "Other"}, TaskList::NoSelection, 5, {"Fix", "Other"}, {"", 5, 5}},
         FoldCase{{}, TaskList::NoSelection, 3, {}, {"", 3, 3}}));
 

@@ -41,12 +41,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("textWhileTyping");
         QTest::addColumn<int>("valueAfterLeaving");
-        QTest::newRow("a value inside") << "50" << "50" << 50;
-        QTest::newRow("below the minimum") << "5" << "5" << 10;
-        QTest::newRow("above the maximum") << "5000" << "1000" << 1000;
-        QTest::newRow("letters are refused") << "4a2" << "42" << 42;
-        QTest::newRow("a sign alone") << "-" << "-" << 10;
-        QTest::newRow("a negative number") << "-7" << "-7" << 10;
+        QTest::newRow("a value inside") << "50"
+                                        << "50" << 50;
+        QTest::newRow("below the minimum") << "5"
+                                           << "5" << 10;
+        QTest::newRow("above the maximum") << "5000"
+                                           << "1000" << 1000;
+        QTest::newRow("letters are refused") << "4a2"
+                                             << "42" << 42;
+        QTest::newRow("a sign alone") << "-"
+                                      << "-" << 10;
+        QTest::newRow("a negative number") << "-7"
+                                           << "-7" << 10;
     }
 
     void typing()

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The few file operations the records need, each either done whole or not at
+// all. Failures come back as the text the user is shown: it names the file
+// and the system's reason.
+namespace FileStore {
+
+using Error = std::optional<std::string>;
+
+// Tells whether a file changed since it was last seen.
+struct FileIdentity
+{
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
+
+// The identity of an existing regular file, nothing when there is none.
+std::optional<FileIdentity> identify(const std::filesystem::path &file);
+
+bool exists(const std::filesystem::path &file);
+
+// True when the file exists and is marked read-only: on POSIX its owner has
+// no write permission (decided from the mode, so that it holds for root too).
+bool isReadOnly(const std::filesystem::path &file);
+
+struct ReadResult
+{
+    bool exists = false;
+    std::string bytes;
+    Error error;
+};
+// Reads a whole file; a missing file is not an error.
+ReadResult readFile(const std::filesystem::path &file);
+
+// Feeds an existing file to the consumer in chunks, without holding it whole.
+Error scanFile(const std::filesystem::path &file,
+               const std::function<void(std::string_view chunk)> &consumer);
+
+// Replaces the file's content, or creates it: the bytes go to a temporary file
+// in the same directory, reach the disk, and the temporary file is renamed over
+// the old one (keeping its permissions). A crash or a failure part way leaves
+// the old file as it was.
+Error replaceFile(const std::filesystem::path &file, std::string_view bytes);
+
+// Appends bytes to an existing file whose size must still be expectedSize.
+// A failure part way cuts the file back to that size. changed is set, with no
+// error and nothing written, when the file is no longer of that size.
+Error appendToFile(const std::filesystem::path &file, std::string_view bytes,
+                   std::uint64_t expectedSize, bool &changed);
+
+} // namespace FileStore

@@ -1,0 +1,185 @@
+#include "FileStore.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace FileStore {
+
+namespace {
+
+std::string describe(const char *action, const std::filesystem::path &file, int error)
+{
+    return std::string(action) + " \"" + file.string() + "\": " + std::strerror(error);
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Closes a descriptor when it goes out of scope.
+struct Descriptor
+{
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+};
+
+void syncDirectory(const std::filesystem::path &directory)
+{
+    const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+} // namespace
+
+std::optional<FileIdentity> identify(const std::filesystem::path &file)
+{
+    struct stat st
+    {
+    };
+    if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return FileIdentity{
+        static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+        static_cast<std::uint64_t>(st.st_size),
+        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+bool exists(const std::filesystem::path &file)
+{
+    struct stat st
+    {
+    };
+    return stat(file.c_str(), &st) == 0;
+}
+
+bool isReadOnly(const std::filesystem::path &file)
+{
+    struct stat st
+    {
+    };
+    return stat(file.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR);
+}
+
+ReadResult readFile(const std::filesystem::path &file)
+{
+    ReadResult result;
+    result.exists = FileStore::exists(file);
+    if (!result.exists)
+        return result;
+    result.error = scanFile(file, [&](std::string_view chunk) { result.bytes.append(chunk); });
+    if (result.error)
+        result.bytes.clear();
+    return result;
+}
+
+Error scanFile(const std::filesystem::path &file,
+               const std::function<void(std::string_view chunk)> &consumer)
+{
+    Descriptor in{open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (in.fd < 0)
+        return describe("Cannot open file", file, errno);
+    struct stat st
+    {
+    };
+    if (fstat(in.fd, &st) == 0 && S_ISDIR(st.st_mode))
+        return describe("Cannot open file", file, EISDIR);
+    static constexpr std::size_t ChunkSize = 1 << 20;
+    std::string buffer(ChunkSize, '\0');
+    while (true) {
+        const ssize_t n = read(in.fd, buffer.data(), ChunkSize);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return describe("Cannot read file", file, errno);
+        }
+        if (n == 0)
+            return std::nullopt;
+        consumer(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+    }
+}
+
+Error replaceFile(const std::filesystem::path &file, std::string_view bytes)
+{
+    const std::filesystem::path directory =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    std::string temporary = (directory / (file.filename().string() + ".XXXXXX")).string();
+    Descriptor out{mkostemp(temporary.data(), O_CLOEXEC)};
+    if (out.fd < 0)
+        return describe("Cannot create file", file, errno);
+
+    // The new file gets the old one's permissions, or those of a new file.
+    struct stat old
+    {
+    };
+    mode_t mode;
+    if (stat(file.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+
+    int error = 0;
+    if (!writeAll(out.fd, bytes) || fchmod(out.fd, mode) != 0 || fsync(out.fd) != 0)
+        error = errno;
+    if (close(out.fd) != 0 && error == 0)
+        error = errno;
+    out.fd = -1;
+    if (error == 0 && rename(temporary.c_str(), file.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        unlink(temporary.c_str());
+        return describe("Cannot write file", file, error);
+    }
+    syncDirectory(directory);
+    return std::nullopt;
+}
+
+Error appendToFile(const std::filesystem::path &file, std::string_view bytes,
+                   std::uint64_t expectedSize, bool &changed)
+{
+    changed = false;
+    Descriptor out{open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC)};
+    if (out.fd < 0)
+        return describe("Cannot open file", file, errno);
+    struct stat st
+    {
+    };
+    if (fstat(out.fd, &st) != 0)
+        return describe("Cannot open file", file, errno);
+    if (static_cast<std::uint64_t>(st.st_size) != expectedSize) {
+        changed = true;
+        return std::nullopt;
+    }
+    if (!writeAll(out.fd, bytes) || fdatasync(out.fd) != 0) {
+        const int error = errno;
+        // Take back whatever part of the line reached the file.
+        if (ftruncate(out.fd, static_cast<off_t>(expectedSize)) == 0)
+            fdatasync(out.fd);
+        return describe("Cannot write file", file, error);
+    }
+    return std::nullopt;
+}
+
+} // namespace FileStore

@@ -1,0 +1,165 @@
+#include "FileStore.h"
+
+#include <algorithm>
+#include <windows.h>
+
+namespace FileStore {
+
+namespace {
+
+std::string systemReason(DWORD error)
+{
+    char *text = nullptr;
+    const DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, error, 0, reinterpret_cast<char *>(&text), 0, nullptr);
+    std::string reason = n ? std::string(text, n) : "error " + std::to_string(error);
+    if (text)
+        LocalFree(text);
+    while (!reason.empty() &&
+           (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
+        reason.pop_back();
+    return reason;
+}
+
+std::string describe(const char *action, const std::filesystem::path &file, DWORD error)
+{
+    return std::string(action) + " \"" + file.string() + "\": " + systemReason(error);
+}
+
+struct Handle
+{
+    HANDLE h;
+    ~Handle()
+    {
+        if (h != INVALID_HANDLE_VALUE)
+            CloseHandle(h);
+    }
+};
+
+bool writeAll(HANDLE h, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        DWORD written = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
+        if (!WriteFile(h, bytes.data(), chunk, &written, nullptr))
+            return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<FileIdentity> identify(const std::filesystem::path &file)
+{
+    Handle h{CreateFileW(file.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (h.h == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(h.h, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    return FileIdentity{
+        info.dwVolumeSerialNumber, (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
+        (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
+        static_cast<std::int64_t>((std::uint64_t(info.ftLastWriteTime.dwHighDateTime) << 32) |
+                                  info.ftLastWriteTime.dwLowDateTime)};
+}
+
+bool exists(const std::filesystem::path &file)
+{
+    return GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool isReadOnly(const std::filesystem::path &file)
+{
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+ReadResult readFile(const std::filesystem::path &file)
+{
+    ReadResult result;
+    result.exists = FileStore::exists(file);
+    if (!result.exists)
+        return result;
+    result.error = scanFile(file, [&](std::string_view chunk) { result.bytes.append(chunk); });
+    if (result.error)
+        result.bytes.clear();
+    return result;
+}
+
+Error scanFile(const std::filesystem::path &file,
+               const std::function<void(std::string_view chunk)> &consumer)
+{
+    // Others may read the file meanwhile, not write it.
+    Handle in{CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                          FILE_FLAG_SEQUENTIAL_SCAN, nullptr)};
+    if (in.h == INVALID_HANDLE_VALUE)
+        return describe("Cannot open file", file, GetLastError());
+    static constexpr DWORD ChunkSize = 1 << 16;
+    std::string buffer(ChunkSize, '\0');
+    while (true) {
+        DWORD n = 0;
+        if (!ReadFile(in.h, buffer.data(), ChunkSize, &n, nullptr))
+            return describe("Cannot read file", file, GetLastError());
+        if (n == 0)
+            return std::nullopt;
+        consumer(std::string_view(buffer.data(), n));
+    }
+}
+
+Error replaceFile(const std::filesystem::path &file, std::string_view bytes)
+{
+    std::filesystem::path temporary = file;
+    temporary += L".new";
+    {
+        Handle out{CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr)};
+        if (out.h == INVALID_HANDLE_VALUE)
+            return describe("Cannot create file", file, GetLastError());
+        if (!writeAll(out.h, bytes) || !FlushFileBuffers(out.h)) {
+            const DWORD error = GetLastError();
+            CloseHandle(out.h);
+            out.h = INVALID_HANDLE_VALUE;
+            DeleteFileW(temporary.c_str());
+            return describe("Cannot write file", file, error);
+        }
+    }
+    if (!MoveFileExW(temporary.c_str(), file.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = GetLastError();
+        DeleteFileW(temporary.c_str());
+        return describe("Cannot write file", file, error);
+    }
+    return std::nullopt;
+}
+
+Error appendToFile(const std::filesystem::path &file, std::string_view bytes,
+                   std::uint64_t expectedSize, bool &changed)
+{
+    changed = false;
+    Handle out{CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr)};
+    if (out.h == INVALID_HANDLE_VALUE)
+        return describe("Cannot open file", file, GetLastError());
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(out.h, &size))
+        return describe("Cannot open file", file, GetLastError());
+    if (static_cast<std::uint64_t>(size.QuadPart) != expectedSize) {
+        changed = true;
+        return std::nullopt;
+    }
+    LARGE_INTEGER end{};
+    end.QuadPart = size.QuadPart;
+    if (!SetFilePointerEx(out.h, end, nullptr, FILE_BEGIN) || !writeAll(out.h, bytes) ||
+        !FlushFileBuffers(out.h)) {
+        const DWORD error = GetLastError();
+        if (SetFilePointerEx(out.h, end, nullptr, FILE_BEGIN))
+            SetEndOfFile(out.h);
+        return describe("Cannot write file", file, error);
+    }
+    return std::nullopt;
+}
+
+} // namespace FileStore

@@ -1,0 +1,124 @@
+#include "TaskListCommands.h"
+#include "CaseFold.h"
+#include "RecordingSteps.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const TaskListCommands::ComparisonKey byFoldedCase = [](const std::string &line) {
+    return foldCase(line);
+};
+
+struct AddCase
+{
+    std::vector<std::string> lines;
+    std::string typed;
+    bool added;
+
+    friend void PrintTo(const AddCase &c, std::ostream *os)
+    {
+        *os << testing::PrintToString(c.typed) << " to " << testing::PrintToString(c.lines);
+    }
+};
+
+class Add : public testing::TestWithParam<AddCase>
+{
+};
+
+TEST_P(Add, AppendsAndSelectsOrRefuses)
+{
+    const AddCase &c = GetParam();
+    TaskList tasks = taskListOf(c.lines, 0);
+    EXPECT_EQ(TaskListCommands::add(tasks, c.typed, byFoldedCase), c.added);
+    std::vector<std::string> expected = c.lines;
+    if (c.added)
+        expected.push_back(c.typed);
+    EXPECT_EQ(tasks.lines(), expected);
+    EXPECT_EQ(tasks.selectedIndex(), c.added ? tasks.size() - 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Add,
+    testing::Values(AddCase{{"Fix", "Other @ 60"}, "fix", false},
+                    AddCase{{"Fix", "Other @ 60"}, "FIX", false},
+                    AddCase{{"Fix", "Other @ 60"}, "Other", true},
+                    AddCase{{"Fix", "Other @ 60"}, "New", true}, AddCase{{"Fix"}, " Fix ", true},
+                    AddCase{{"робота"}, "РОБОТА", false}, AddCase{{"Робота"}, "роБОТа", false},
+                    AddCase{{"Ελλάδα"}, "ΕΛΛΆΔΑ", false}, AddCase{{"straße"}, "STRAẞE", false},
+                    AddCase{{"Ärger"}, "äRGER", false}, AddCase{{"робота"}, "работа", true},
+                    AddCase{{"Fix"}, "", true}, AddCase{{"Fix", ""}, "", false},
+                    AddCase{{"Fix"}, "a @ 5", false}, AddCase{{"Fix"}, "a @ ", false},
+                    AddCase{{"Fix"}, "a@ 5", true}, AddCase{{"Fix"}, "a @5", true},
+                    AddCase{{}, "First", true}));
+
+TEST(CaseFold, FoldsEveryCasedScriptAndKeepsOtherBytes)
+{
+    EXPECT_EQ(foldCase("ABC xyz 123"), "abc xyz 123");
+    EXPECT_EQ(foldCase("ЇЖАК ІЄҐ"), "їжак ієґ");
+    EXPECT_EQ(foldCase("ΣΊΣΥΦΟΣ"), foldCase("σίσυφος"));
+    EXPECT_EQ(foldCase("ԱՐԱՄ"), "արամ");
+    EXPECT_EQ(foldCase("ＡＢＣ"), "ａｂｃ");
+    EXPECT_EQ(foldCase("𐐀"), "𐐨"); // Deseret, outside the basic plane
+    EXPECT_EQ(foldCase("中文"), "中文");
+    EXPECT_EQ(foldCase("\xFF\xC3"), "\xFF\xC3");
+    EXPECT_EQ(foldCase(std::string("A\0B", 3)), std::string("a\0b", 3));
+}
+
+TEST(Delete, RemovesTheSelectedLineAndSelectsTheLast)
+{
+    TaskList three = taskListOf({"A", "B @ 5", "C @ 7"}, 1);
+    EXPECT_TRUE(TaskListCommands::removeSelected(three));
+    EXPECT_EQ(three.lines(), (std::vector<std::string>{"A", "C @ 7"}));
+    EXPECT_EQ(three.selectedIndex(), 1);
+
+    TaskList first = taskListOf({"A", "B", "C"}, 0);
+    EXPECT_TRUE(TaskListCommands::removeSelected(first));
+    EXPECT_EQ(first.selectedIndex(), 1);
+    EXPECT_EQ(*first.selectedLine(), "C");
+
+    TaskList only = taskListOf({"A @ 9"}, 0);
+    EXPECT_TRUE(TaskListCommands::removeSelected(only));
+    EXPECT_TRUE(only.isEmpty());
+    EXPECT_EQ(only.selectedIndex(), TaskList::NoSelection);
+
+    TaskList none = taskListOf({"A"}, TaskList::NoSelection);
+    EXPECT_FALSE(TaskListCommands::removeSelected(none));
+    EXPECT_EQ(none.lines(), std::vector<std::string>{"A"});
+}
+
+struct ResetCase
+{
+    std::vector<std::string> lines;
+    int selected;
+    std::vector<std::string> linesAfter;
+    std::optional<std::string> logged;
+
+    friend void PrintTo(const ResetCase &c, std::ostream *os)
+    {
+        *os << testing::PrintToString(c.lines) << " selected " << c.selected;
+    }
+};
+
+class Reset : public testing::TestWithParam<ResetCase>
+{
+};
+
+TEST_P(Reset, CutsTheLineBackToItsName)
+{
+    const ResetCase &c = GetParam();
+    TaskList tasks = taskListOf(c.lines, c.selected);
+    EXPECT_EQ(TaskListCommands::resetSelected(tasks), c.logged);
+    EXPECT_EQ(tasks.lines(), c.linesAfter);
+    EXPECT_EQ(tasks.selectedIndex(), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Reset,
+    testing::Values(ResetCase{{"Fix @ 3600"}, 0, {"Fix"}, "Fix    RESET"},
+                    ResetCase{{"Fix"}, 0, {"Fix"}, std::nullopt},
+                    ResetCase{{"A", "a @ b @ 3"}, 1, {"A", "a"}, "a    RESET"},
+                    ResetCase{{" @ 12"}, 0, {""}, "    RESET"},
+                    ResetCase{{"Fix @ 5"}, TaskList::NoSelection, {"Fix @ 5"}, std::nullopt}));
+
+} // namespace

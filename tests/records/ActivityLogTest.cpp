@@ -1,0 +1,212 @@
+#include "ActivityLog.h"
+#include "ChildProcess.h"
+#include "TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+const LocalTime May1{2024, 5, 1, 14, 3, 7};
+const std::string Header = "Stop                  Time       All        Task\r\n";
+
+struct LineCase
+{
+    std::string task;
+    std::int32_t run;
+    std::int32_t total;
+    std::string line;
+
+    friend void PrintTo(const LineCase &c, std::ostream *os) { *os << c.run << "/" << c.total; }
+};
+
+class RecordLine : public testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(RecordLine, HasTheColumnsOfTheHeader)
+{
+    const LineCase &c = GetParam();
+    EXPECT_EQ(ActivityLog::recordLine(May1, c.task, c.run, c.total), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordLine,
+    testing::Values(LineCase{"Fix", 25, 125, "2024-05-01 14:03:07   00:00:25   00:02:05   Fix"},
+                    LineCase{"Fix    RESET", 0, 0,
+                             "2024-05-01 14:03:07   00:00:00   00:00:00   Fix    RESET"},
+                    LineCase{"", 5, 5, "2024-05-01 14:03:07   00:00:05   00:00:05   "},
+                    LineCase{"Big", 1, 360000, "2024-05-01 14:03:07   00:00:01   100:00:00   Big"},
+                    LineCase{"Odd", 0, -90, "2024-05-01 14:03:07   00:00:00   00:-01:-30   Odd"}));
+
+TEST(ActivityLogLayout, HeaderIs48CharactersAndColumnsLineUp)
+{
+    EXPECT_EQ(ActivityLog::Header.size(), 48u);
+    const std::string line = ActivityLog::recordLine(May1, "Fix", 25, 125);
+    for (const char *word : {"Time", "All", "Task"}) {
+        const std::size_t column = ActivityLog::Header.find(word);
+        EXPECT_NE(line[column], ' ') << word;
+        EXPECT_EQ(line.substr(column - 3, 3), "   ") << word;
+    }
+}
+
+struct ContentCase
+{
+    std::optional<std::string> existing;
+    std::string after;
+
+    friend void PrintTo(const ContentCase &c, std::ostream *os)
+    {
+        *os << (c.existing ? testing::PrintToString(*c.existing) : "no file");
+    }
+};
+
+class ContentAfterAppend : public testing::TestWithParam<ContentCase>
+{
+};
+
+TEST_P(ContentAfterAppend, RewritesEveryLineWithCrLf)
+{
+    const ContentCase &c = GetParam();
+    const auto existing = c.existing ? std::optional<std::string_view>(*c.existing) : std::nullopt;
+    EXPECT_EQ(ActivityLog::contentAfterAppend(existing, "NEW"), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentAfterAppend,
+    testing::Values(ContentCase{std::nullopt, Header + "NEW\r\n"}, ContentCase{"", "NEW\r\n"},
+                    ContentCase{"a\r\nb\r\n", "a\r\nb\r\nNEW\r\n"},
+                    ContentCase{"a\nb\n", "a\r\nb\r\nNEW\r\n"},
+                    ContentCase{"a\rb\r", "a\r\nb\r\nNEW\r\n"},
+                    ContentCase{"a\r\nb\nc\rd", "a\r\nb\r\nc\r\nd\r\nNEW\r\n"},
+                    ContentCase{"a\n\nb\n", "a\r\n\r\nb\r\nNEW\r\n"},
+                    ContentCase{"a\r\r\nb", "a\r\n\r\nb\r\nNEW\r\n"},
+                    ContentCase{"\n", "\r\nNEW\r\n"}, ContentCase{"\n\r", "\r\n\r\nNEW\r\n"},
+                    ContentCase{std::string("z\0y\n", 4), std::string("z\0y\r\nNEW\r\n", 10)}));
+
+class ActivityLogFile : public testing::Test
+{
+protected:
+    TempDirectory dir;
+    std::filesystem::path file = dir / "log.txt";
+    ActivityLog log{file, CodePageConverter("UTF-8")};
+};
+
+TEST_F(ActivityLogFile, FirstAppendCreatesHeaderAndLine)
+{
+    EXPECT_EQ(log.append("Fix", 25, 125, May1), std::nullopt);
+    EXPECT_EQ(readBytes(file), Header + "2024-05-01 14:03:07   00:00:25   00:02:05   Fix\r\n");
+}
+
+TEST_F(ActivityLogFile, EmptyFileGetsNoHeader)
+{
+    writeBytes(file, "");
+    EXPECT_EQ(log.append("Fix", 1, 1, May1), std::nullopt);
+    EXPECT_EQ(readBytes(file), "2024-05-01 14:03:07   00:00:01   00:00:01   Fix\r\n");
+}
+
+TEST_F(ActivityLogFile, MixedLineEndsAreRewrittenAndOldUtf8IsKept)
+{
+    writeBytes(file, Header + "old \xD1\x80\xD0\xB0\xD0\xB1\nsecond\r\rlast");
+    EXPECT_EQ(log.append("Fix", 1, 1, May1), std::nullopt);
+    EXPECT_EQ(readBytes(file), Header + "old \xD1\x80\xD0\xB0\xD0\xB1\r\nsecond\r\n\r\nlast\r\n" +
+                                   "2024-05-01 14:03:07   00:00:01   00:00:01   Fix\r\n");
+}
+
+TEST_F(ActivityLogFile, OwnFormIsAppendedInPlace)
+{
+    writeBytes(file, Header + "x\r\n");
+    struct stat before
+    {
+    };
+    stat(file.c_str(), &before);
+    ASSERT_EQ(log.append("A", 1, 1, May1), std::nullopt);
+    ASSERT_EQ(log.append("B", 2, 3, May1), std::nullopt);
+    struct stat after
+    {
+    };
+    stat(file.c_str(), &after);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+    EXPECT_EQ(readBytes(file), Header + "x\r\n" +
+                                   "2024-05-01 14:03:07   00:00:01   00:00:01   A\r\n" +
+                                   "2024-05-01 14:03:07   00:00:02   00:00:03   B\r\n");
+}
+
+TEST_F(ActivityLogFile, ChangeByAnotherProgramBetweenAppendsIsSeen)
+{
+    ASSERT_EQ(log.append("A", 1, 1, May1), std::nullopt);
+    // Another program rewrites the log with bare line feeds.
+    writeBytes(file, "edited\n");
+    ASSERT_EQ(log.append("B", 2, 2, May1), std::nullopt);
+    EXPECT_EQ(readBytes(file), "edited\r\n2024-05-01 14:03:07   00:00:02   00:00:02   B\r\n");
+}
+
+TEST_F(ActivityLogFile, CodePageTaskTextIsWrittenAsUtf8)
+{
+    ActivityLog cyrillic(file, CodePageConverter("CP1251"));
+    ASSERT_EQ(cyrillic.append("\xD0\xE0\xE1\xEE\xF2\xE0", 3600, 3600, May1), std::nullopt);
+    EXPECT_EQ(readBytes(file), Header + "2024-05-01 14:03:07   01:00:00   01:00:00   Работа\r\n");
+}
+
+TEST_F(ActivityLogFile, NewFileGetsTheUsualPermissionsAndOldOnesAreKept)
+{
+    writeBytes(file, "a\n");
+    chmod(file.c_str(), 0640);
+    ASSERT_EQ(log.append("A", 1, 1, May1), std::nullopt); // a rewrite
+    struct stat st
+    {
+    };
+    stat(file.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(ActivityLogFile, ReadOnlyFileIsReportedAndLeftAsItWas)
+{
+    const std::string old = Header + "x\n";
+    writeBytes(file, old);
+    chmod(file.c_str(), 0444);
+    const auto error = log.append("Fix", 1, 1, May1);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find(file.string()), std::string::npos) << *error;
+    EXPECT_NE(error->find("read-only"), std::string::npos) << *error;
+    EXPECT_EQ(readBytes(file), old);
+}
+
+TEST_F(ActivityLogFile, MissingDirectoryIsReported)
+{
+    ActivityLog nowhere(dir / "gone" / "log.txt", CodePageConverter("UTF-8"));
+    const auto error = nowhere.append("Fix", 1, 1, May1);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("gone/log.txt"), std::string::npos) << *error;
+    EXPECT_NE(error->find("No such file or directory"), std::string::npos) << *error;
+}
+
+TEST_F(ActivityLogFile, DirectoryInPlaceOfTheLogIsReported)
+{
+    std::filesystem::create_directory(file);
+    const auto error = log.append("Fix", 1, 1, May1);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find(file.string()), std::string::npos) << *error;
+}
+
+TEST_F(ActivityLogFile, FullDiskDuringAppendLeavesTheOldLog)
+{
+    // Own form (appended in place) and foreign form (rewritten): a disk that
+    // fills up part way leaves the old bytes in both cases.
+    for (const std::string &old :
+         {Header + std::string(1000, 'x') + "\r\n", std::string(1000, 'y') + "\n"}) {
+        writeBytes(file, old);
+        const int exit = runWithFileSizeLimit(old.size() + 10, [&] {
+            ActivityLog child(file, CodePageConverter("UTF-8"));
+            const auto error = child.append("Fix", 1, 1, May1);
+            return error && error->find("File too large") != std::string::npos ? 0 : 1;
+        });
+        EXPECT_EQ(exit, 0);
+        EXPECT_EQ(readBytes(file), old);
+        for (const auto &entry : std::filesystem::directory_iterator(dir.path()))
+            EXPECT_EQ(entry.path().filename(), "log.txt") << "a temporary file was left";
+    }
+}
+
+} // namespace
