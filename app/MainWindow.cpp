@@ -10,12 +10,14 @@
 #include "TaskListCommands.h"
 #include "TickTimer.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSystemTrayIcon>
 
 #include <cmath>
@@ -213,6 +215,22 @@ void MainWindow::createControls()
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    // One radio group; each item names its language in that language.
+    auto *languages = new QActionGroup(this);
+    languages->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    const auto languageItem = [&](const char *name, const QString &caption,
+                                  void (MainWindow::*handler)()) {
+        QAction *item = PopupMenu1->addAction(caption);
+        item->setObjectName(QString::fromLatin1(name));
+        item->setCheckable(true);
+        languages->addAction(item);
+        connect(item, &QAction::triggered, this, handler);
+        return item;
+    };
+    LangEn = languageItem("LangEn", QStringLiteral("English"), &MainWindow::LangEnClick);
+    LangUk = languageItem("LangUk", QStringLiteral("Українська"), &MainWindow::LangUkClick);
+    LangRu = languageItem("LangRu", QStringLiteral("Русский"), &MainWindow::LangRuClick);
+    LangEn->setChecked(true);
     connect(JvLabelDisplay, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu1->popup(JvLabelDisplay->mapToGlobal(pos)); });
 
@@ -290,6 +308,84 @@ void MainWindow::FormCreate()
     m_tracker.showElapsedTime(0);
     m_tracker.setDisplayColor(ColorStopped);
     mirrorTracker();
+    InitLanguageTables();
+}
+
+void MainWindow::InitLanguageTables()
+{
+    m_languages = LanguageTables::build();
+    m_messages = MessageTable();
+}
+
+void MainWindow::ApplyLanguage(std::string_view code)
+{
+    const LanguageTable *table = m_languages.forCode(code);
+    const std::optional<MessageTable> messages = MessageTable::forCode(code);
+    if (!table || !messages)
+        return;
+    const auto text = [table](std::string_view key) { return fromUtf8(lookUp(*table, key)); };
+    SBStart->setText(text("SBStart"));
+    SBStop->setText(text("SBStop"));
+    SBHide->setText(text("SBHide"));
+    SBTaskAdd->setText(text("SBTaskAdd"));
+    SBTaskDelete->setText(text("SBTaskDelete"));
+    SBTaskNull->setText(text("SBTaskNull"));
+    SBTaskAdd->setToolTip(text("SBTaskAdd-Hint"));
+    SBTaskDelete->setToolTip(text("SBTaskDelete-Hint"));
+    SBTaskNull->setToolTip(text("SBTaskNull-Hint"));
+    CheckBInactive->setText(text("CheckBInactive"));
+    CheckBInactive->setToolTip(text("CheckBInactive-Hint"));
+    CheckBNotification->setText(text("CheckBNotification"));
+    CheckBNotification->setToolTip(text("CheckBNotification-Hint"));
+    StaticTextLogFile->setText(text("StaticTextLogFile"));
+    LabelTimeHeader->setText(text("LabelTimeHeader"));
+    // The heading sizes itself to its text; the total stays just right of it.
+    LabelTimeHeader->adjustSize();
+    LabelTime->move(LabelTimeHeader->x() + LabelTimeHeader->width() + px(3), LabelTime->y());
+    ComboBoxTask->setToolTip(text("ComboBoxTask-Hint"));
+    SpinEditInactive->setToolTip(text("SpinEditInactive-Hint"));
+    SpinEditNotification->setToolTip(text("SpinEditNotification-Hint"));
+    CheckBoxTictac->setToolTip(text("CheckBoxTictac-Hint"));
+    m_messages = *messages;
+}
+
+void MainWindow::LangEnClick()
+{
+    ApplyLanguage("en");
+    LangEn->setChecked(true);
+}
+
+void MainWindow::LangUkClick()
+{
+    ApplyLanguage("uk");
+    LangUk->setChecked(true);
+}
+
+void MainWindow::LangRuClick()
+{
+    ApplyLanguage("ru");
+    LangRu->setChecked(true);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Coming back from a minimised state is no showing of the window.
+    if (event->spontaneous() || m_shownBefore)
+        return;
+    m_shownBefore = true;
+    JvFormStorage1RestorePlacement();
+}
+
+void MainWindow::JvFormStorage1RestorePlacement()
+{
+    ShowTaskTotal();
+    if (LangEn->isChecked())
+        ApplyLanguage("en");
+    if (LangUk->isChecked())
+        ApplyLanguage("uk");
+    if (LangRu->isChecked())
+        ApplyLanguage("ru");
 }
 
 void MainWindow::SBStartClick()

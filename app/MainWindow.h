@@ -2,6 +2,7 @@
 
 #include "ActivityLog.h"
 #include "CodePageConverter.h"
+#include "LanguageTables.h"
 #include "MessageTable.h"
 #include "RunSteps.h"
 #include "Tracker.h"
@@ -18,6 +19,7 @@ class Prompts;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QAction;
 class QMenu;
 class SpeedButton;
 class SpinEdit;
@@ -42,8 +44,15 @@ public:
     explicit MainWindow(Services services, QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    // Puts a language's captions and hints into the controls and its texts into
+    // the message table: "en", "uk" or "ru"; any other code changes nothing.
+    void ApplyLanguage(std::string_view code);
+
     // Places the window in the middle of its screen.
     void centreOnScreen();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     // Handlers, named after their control and event.
@@ -59,6 +68,11 @@ private:
     void SBTaskDeleteClick();
     void SBTaskNullClick();
     void StaticTextLogFileClick();
+    void LangEnClick();
+    void LangUkClick();
+    void LangRuClick();
+    void JvFormStorage1RestorePlacement();
+    void InitLanguageTables();
 
     void ShowTaskTotal();
     // Adds one line to the log; a failure is reported to the user.
@@ -91,7 +105,9 @@ private:
     CodePageConverter m_codePage;
     Tracker m_tracker;
     ActivityLog m_log;
+    LanguageTables m_languages;
     MessageTable m_messages;
+    bool m_shownBefore = false;
     double m_scale = 1.0;
     std::vector<std::string> m_shownLines;
 
@@ -113,6 +129,9 @@ private:
     SpinEdit *SpinEditNotification = nullptr;
     LinkLabel *StaticTextLogFile = nullptr;
     QMenu *PopupMenu1 = nullptr;
+    QAction *LangEn = nullptr;
+    QAction *LangUk = nullptr;
+    QAction *LangRu = nullptr;
     TickTimer *JvTimer1 = nullptr;
     TickTimer *JvTimerInactine = nullptr;
 };

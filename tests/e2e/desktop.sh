@@ -121,9 +121,10 @@ area_hash() {
   import -window root -crop "$3x$4+$1+$2" -depth 8 rgb:- | md5sum | cut -d' ' -f1
 }
 
-# Clicks at a point of the window given in window coordinates.
+# Clicks at a point of the window given in window coordinates (button 1
+# unless a fourth argument names another).
 click_at() {
-  local id=$1 x=$2 y=$3
+  local id=$1 x=$2 y=$3 button=${4:-1}
   read -r wx wy _ _ < <(window_geometry "$id")
-  xdotool mousemove --sync $((wx + x)) $((wy + y)) click 1
+  xdotool mousemove --sync $((wx + x)) $((wy + y)) click "$button"
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The captions and hints of the window in one language: 19 lines of the form
+// key "=" text, in a fixed order. A key is a control's name, with "-Hint" added
+// for the control's hint. Texts are UTF-8.
+using LanguageTable = std::vector<std::string>;
+
+struct LanguageTables
+{
+    LanguageTable LangTableEn;
+    LanguageTable LangTableUk;
+    LanguageTable LangTableRu;
+
+    // Builds the English, Ukrainian and Russian tables.
+    static LanguageTables build();
+
+    // The table of a language code, compared exactly: "en", "uk" or "ru".
+    // Nothing for any other code.
+    const LanguageTable *forCode(std::string_view code) const;
+};
+
+// Everything after the first "=" of the key's line; empty when the key is missing.
+std::string lookUp(const LanguageTable &table, std::string_view key);

@@ -1,0 +1,38 @@
+#include "MessageTable.h"
+
+std::optional<MessageTable> MessageTable::forCode(std::string_view code)
+{
+    if (code == "en")
+        return MessageTable();
+    if (code == "uk") {
+        return MessageTable{
+            .MsgTimePrefix = "Час: ",
+            .MsgInactiveTitle = "Hourwick",
+            .MsgInactiveText = "Зупинено - неактивність",
+            .MsgNewTaskCaption = "Нове завдання",
+            .MsgNewTaskPrompt = "Завдання",
+            .MsgDeleteText = "Видалити цю задачу?",
+            .MsgDeleteCaption = "Видалити цю задачу?",
+            .MsgResetText = "Скинути цю задачу?",
+            .MsgResetCaption = "Скинути цю задачу?",
+            .MsgStoppedTitle = "Hourwick",
+            .MsgStoppedText = "Час зупинено",
+        };
+    }
+    if (code == "ru") {
+        return MessageTable{
+            .MsgTimePrefix = "Время: ",
+            .MsgInactiveTitle = "Hourwick",
+            .MsgInactiveText = "Остановлено - неактивность",
+            .MsgNewTaskCaption = "Новая задача",
+            .MsgNewTaskPrompt = "Задача",
+            .MsgDeleteText = "Удалить эту задачу?",
+            .MsgDeleteCaption = "Удалить эту задачу?",
+            .MsgResetText = "Сбросить эту задачу?",
+            .MsgResetCaption = "Сбросить эту задачу?",
+            .MsgStoppedTitle = "Hourwick",
+            .MsgStoppedText = "Время остановлено",
+        };
+    }
+    return std::nullopt;
+}
