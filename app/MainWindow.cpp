@@ -12,6 +12,7 @@
 
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <cmath>
 
@@ -46,7 +48,9 @@ void setBackground(QWidget *control, std::uint32_t bgr)
 
 MainWindow::MainWindow(Services services, QWidget *parent)
     : QWidget(parent), m_services(std::move(services)), m_codePage(CodePageConverter::system()),
-      m_tracker(*this), m_log(programFile(ActivityLog::FileName), m_codePage)
+      m_tracker(*this), m_log(programFile(ActivityLog::FileName), m_codePage),
+      JvAppIniFileStorage1(programFile(SettingsFile::FileName)),
+      JvFormStorage1(JvAppIniFileStorage1)
 {
     setObjectName(QStringLiteral("Form1"));
     m_scale = logicalDpiY() / 96.0;
@@ -55,6 +59,9 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     JvTimer1 = new TickTimer(1000ms, this);
     JvTimer1->setObjectName(QStringLiteral("JvTimer1"));
     connect(JvTimer1, &TickTimer::timeout, this, &MainWindow::JvTimer1Timer);
+    // The settings are read now and applied at the first showing.
+    m_settingsLoadError = JvAppIniFileStorage1.load();
+
     JvTimerInactine = new TickTimer(600000ms, this);
     JvTimerInactine->setObjectName(QStringLiteral("JvTimerInactine"));
     JvTimerInactine->setEnabled(true);
@@ -62,7 +69,13 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     FormCreate();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    if (JvFormStorage1.isActive() && !JvFormStorage1.storedSinceApply())
+        JvFormStorage1.storeSettings(*this);
+    if (const FileStore::Error error = JvAppIniFileStorage1.write())
+        m_services.prompts->reportError(nullptr, QString::fromStdString(*error));
+}
 
 int MainWindow::px(int designPixels) const
 {
@@ -371,10 +384,33 @@ void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // Coming back from a minimised state is no showing of the window.
-    if (event->spontaneous() || m_shownBefore)
+    if (event->spontaneous())
         return;
+    if (!m_shownBefore && m_settingsLoadError)
+        reportErrorLater(QString::fromStdString(*m_settingsLoadError));
     m_shownBefore = true;
-    JvFormStorage1RestorePlacement();
+    if (JvFormStorage1.isActive())
+        JvFormStorage1.applySettings(*this);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // A run still on is neither folded in nor logged.
+    if (JvFormStorage1.isActive())
+        JvFormStorage1.storeSettings(*this);
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
+void MainWindow::reportErrorLater(const QString &text)
+{
+    // Reported once the showing under way is done.
+    QTimer::singleShot(0, this, [this, text] { m_services.prompts->reportError(this, text); });
+}
+
+void MainWindow::minimiseApplication()
+{
+    showMinimized();
 }
 
 void MainWindow::JvFormStorage1RestorePlacement()
@@ -517,7 +553,130 @@ void MainWindow::stopSound() {}
 
 bool MainWindow::saveSettings()
 {
-    return true;
+    mirrorTracker();
+    return saveSettingsFile();
+}
+
+bool MainWindow::saveSettingsFile()
+{
+    JvFormStorage1.storeSettings(*this);
+    const FileStore::Error error = JvAppIniFileStorage1.write();
+    if (error)
+        m_services.prompts->reportError(this, QString::fromStdString(*error));
+    return !error;
+}
+
+QCheckBox *MainWindow::checkBox(CheckBox box) const
+{
+    switch (box) {
+    case CheckBox::Inactive:
+        return CheckBInactive;
+    case CheckBox::Tictac:
+        return CheckBoxTictac;
+    case CheckBox::Notification:
+        break;
+    }
+    return CheckBNotification;
+}
+
+SpinEdit *MainWindow::spinEdit(Spin spin) const
+{
+    return spin == Spin::Inactive ? SpinEditInactive : SpinEditNotification;
+}
+
+QAction *MainWindow::languageItem(Language language) const
+{
+    switch (language) {
+    case Language::En:
+        return LangEn;
+    case Language::Ru:
+        return LangRu;
+    case Language::Uk:
+        break;
+    }
+    return LangUk;
+}
+
+bool MainWindow::isChecked(CheckBox box) const
+{
+    return checkBox(box)->isChecked();
+}
+
+void MainWindow::setChecked(CheckBox box, bool checked)
+{
+    checkBox(box)->setChecked(checked);
+}
+
+std::vector<std::string> MainWindow::taskLines() const
+{
+    return m_tracker.tasks().lines();
+}
+
+void MainWindow::setTaskLines(std::vector<std::string> lines)
+{
+    m_tracker.tasks().setLines(std::move(lines));
+    mirrorTracker();
+}
+
+int MainWindow::taskIndex() const
+{
+    return m_tracker.tasks().selectedIndex();
+}
+
+void MainWindow::setTaskIndex(int index)
+{
+    m_tracker.tasks().select(index);
+    mirrorTracker();
+}
+
+int MainWindow::spinValue(Spin spin) const
+{
+    return spinEdit(spin)->value();
+}
+
+void MainWindow::setSpinValue(Spin spin, double value)
+{
+    spinEdit(spin)->setValue(value);
+}
+
+bool MainWindow::isLanguageChecked(Language language) const
+{
+    return languageItem(language)->isChecked();
+}
+
+void MainWindow::setLanguageChecked(Language language, bool checked)
+{
+    languageItem(language)->setChecked(checked);
+}
+
+StoredControls::WindowState MainWindow::storedWindowState() const
+{
+    if (isMinimized())
+        return WindowState::Minimised;
+    return isMaximized() ? WindowState::Maximised : WindowState::Normal;
+}
+
+void MainWindow::applyWindowState(StoredControls::WindowState state)
+{
+    const Qt::WindowStates others =
+        QWidget::windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    QWidget::setWindowState(state == WindowState::Maximised ? others | Qt::WindowMaximized
+                                                            : others);
+}
+
+void MainWindow::postMinimise()
+{
+    QTimer::singleShot(0, this, &MainWindow::minimiseApplication);
+}
+
+void MainWindow::restorePlacement()
+{
+    JvFormStorage1RestorePlacement();
+}
+
+void MainWindow::reportError(const std::string &text)
+{
+    reportErrorLater(QString::fromStdString(text));
 }
 
 bool MainWindow::appendLogLine(const std::string &taskText, std::int32_t runSeconds,

@@ -2,9 +2,12 @@
 
 #include "ActivityLog.h"
 #include "CodePageConverter.h"
+#include "FormStorage.h"
 #include "LanguageTables.h"
 #include "MessageTable.h"
 #include "RunSteps.h"
+#include "SettingsFile.h"
+#include "StoredControls.h"
 #include "Tracker.h"
 
 #include <QUrl>
@@ -27,7 +30,7 @@ class TickTimer;
 
 // The program's one window. It holds every control and the handlers of the
 // tracker; the tracking itself lives in the core, and the window mirrors it.
-class MainWindow : public QWidget, private RunSteps
+class MainWindow : public QWidget, private RunSteps, private StoredControls
 {
     Q_OBJECT
 
@@ -51,8 +54,13 @@ public:
     // Places the window in the middle of its screen.
     void centreOnScreen();
 
+signals:
+    // The window was closed: the program ends.
+    void closed();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Handlers, named after their control and event.
@@ -73,6 +81,10 @@ private:
     void LangRuClick();
     void JvFormStorage1RestorePlacement();
     void InitLanguageTables();
+    // Stop's save: the controls into the memory copy, the copy to the file.
+    bool saveSettingsFile();
+    void minimiseApplication();
+    void reportErrorLater(const QString &text);
 
     void ShowTaskTotal();
     // Adds one line to the log; a failure is reported to the user.
@@ -101,12 +113,35 @@ private:
     bool appendLogLine(const std::string &taskText, std::int32_t runSeconds,
                        std::int32_t totalSeconds) override;
 
+    // The window as the settings storage sees it.
+    bool isChecked(CheckBox box) const override;
+    void setChecked(CheckBox box, bool checked) override;
+    std::vector<std::string> taskLines() const override;
+    void setTaskLines(std::vector<std::string> lines) override;
+    int taskIndex() const override;
+    void setTaskIndex(int index) override;
+    int spinValue(Spin spin) const override;
+    void setSpinValue(Spin spin, double value) override;
+    bool isLanguageChecked(Language language) const override;
+    void setLanguageChecked(Language language, bool checked) override;
+    StoredControls::WindowState storedWindowState() const override;
+    void applyWindowState(StoredControls::WindowState state) override;
+    void postMinimise() override;
+    void restorePlacement() override;
+    void reportError(const std::string &text) override;
+    QCheckBox *checkBox(CheckBox box) const;
+    SpinEdit *spinEdit(Spin spin) const;
+    QAction *languageItem(Language language) const;
+
     Services m_services;
     CodePageConverter m_codePage;
     Tracker m_tracker;
     ActivityLog m_log;
     LanguageTables m_languages;
     MessageTable m_messages;
+    SettingsFile JvAppIniFileStorage1;
+    FormStorage JvFormStorage1;
+    FileStore::Error m_settingsLoadError;
     bool m_shownBefore = false;
     double m_scale = 1.0;
     std::vector<std::string> m_shownLines;

@@ -4,6 +4,7 @@
 #include "ProgramIdentity.h"
 #include "QtPrompts.h"
 #include "SingleInstanceGuard.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -32,6 +33,14 @@ int main(int argc, char *argv[])
     QtPrompts prompts;
     MainWindow window({QCoreApplication::applicationDirPath(), &prompts,
                        [](const QUrl &url) { QDesktopServices::openUrl(url); }});
+    // The window hides into the notification area; only its close ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&window, &MainWindow::closed, &app, &QCoreApplication::quit);
+    // A desktop session that ends, or a signal to end, closes the window as
+    // the close box does, so the settings are saved.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &window, &QWidget::close);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, &QWidget::close);
     window.centreOnScreen();
     window.show();
     app.exec();

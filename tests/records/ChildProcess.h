@@ -13,7 +13,9 @@ inline int runWithFileSizeLimit(rlim_t limitBytes, const std::function<int()> &w
     const pid_t pid = fork();
     if (pid == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{limitBytes, limitBytes};
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = limitBytes;
         setrlimit(RLIMIT_FSIZE, &limit);
         _exit(work());
     }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "FileStore.h"
+#include "IniDocument.h"
+
+#include <filesystem>
+#include <string_view>
+
+// The settings file "hourwick.ini" and its memory copy. The file is read once,
+// at start; every save changes only the copy, which is written as a whole when
+// the program asks for it.
+class SettingsFile
+{
+public:
+    static constexpr std::string_view FileName = "hourwick.ini";
+
+    explicit SettingsFile(std::filesystem::path file);
+
+    // Reads the file into the memory copy. A file marked read-only makes the
+    // storage read-only for the run. A file that exists but cannot be read
+    // leaves the copy empty and the storage read-only too, so that the file,
+    // which may hold the user's totals, is never overwritten with defaults;
+    // the error is returned for the user to see.
+    FileStore::Error load();
+
+    // Writes the memory copy to the file, replacing it whole; nothing while
+    // read-only. On failure the file is as it was and the copy keeps every value.
+    FileStore::Error write();
+
+    bool isReadOnly() const { return m_readOnly; }
+    const std::filesystem::path &path() const { return m_path; }
+    IniDocument &document() { return m_document; }
+    const IniDocument &document() const { return m_document; }
+
+private:
+    std::filesystem::path m_path;
+    IniDocument m_document;
+    bool m_readOnly = false;
+};

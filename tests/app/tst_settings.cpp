@@ -1,0 +1,272 @@
+#include "WindowFixture.h"
+
+#include "SpinEdit.h"
+#include "TickTimer.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QByteArray DesignDefaults = "[Form1]\r\n"
+                                  "FormVersion=0\r\n"
+                                  "ShowCmd=1\r\n"
+                                  "CheckBInactive_Checked=FALSE\r\n"
+                                  "CheckBoxTictac_Checked=TRUE\r\n"
+                                  "ComboBoxTask_ItemIndex=0\r\n"
+                                  "CheckBNotification_Checked=FALSE\r\n"
+                                  "SpinEditInactive_Value=00000000000000F00540\r\n"
+                                  "SpinEditNotification_Value=00000000000000B40640\r\n"
+                                  "LangEn_Checked=TRUE\r\n"
+                                  "LangRu_Checked=FALSE\r\n"
+                                  "LangUk_Checked=FALSE\r\n"
+                                  "\r\n"
+                                  "[Form1\\ComboBoxTask_Items]\r\n"
+                                  "Count=1\r\n"
+                                  "Item0=My work\r\n"
+                                  "\r\n";
+
+const QByteArray Fixture = "[Form1]\r\n"
+                           "FormVersion=0\r\n"
+                           "ShowCmd=1\r\n"
+                           "CheckBInactive_Checked=TRUE\r\n"
+                           "CheckBoxTictac_Checked=FALSE\r\n"
+                           "ComboBoxTask_ItemIndex=1\r\n"
+                           "CheckBNotification_Checked=TRUE\r\n"
+                           "SpinEditInactive_Value=00000000000000960740\r\n"
+                           "SpinEditNotification_Value=00000000000000A00240\r\n"
+                           "LangEn_Checked=FALSE\r\n"
+                           "LangRu_Checked=TRUE\r\n"
+                           "LangUk_Checked=FALSE\r\n"
+                           "\r\n"
+                           "[Form1\\ComboBoxTask_Items]\r\n"
+                           "Count=2\r\n"
+                           "Item0=Fix\r\n"
+                           "Item1=Report @ 3661\r\n"
+                           "\r\n";
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TstSettings : public QObject
+{
+    Q_OBJECT
+
+    static void run(WindowFixture &f, int seconds)
+    {
+        f.click("SBStart");
+        for (int i = 0; i < seconds; ++i)
+            emit f.control<TickTimer>("JvTimer1")->timeout();
+        f.click("SBStop");
+    }
+
+    static void verifyFixtureState(WindowFixture &f)
+    {
+        auto *combo = f.control<QComboBox>("ComboBoxTask");
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->currentIndex(), 1);
+        QCOMPARE(f.control<QLabel>("LabelTime")->text(), QStringLiteral("01:01:01"));
+        QVERIFY(f.control<QCheckBox>("CheckBInactive")->isChecked());
+        QVERIFY(!f.control<QCheckBox>("CheckBoxTictac")->isChecked());
+        QVERIFY(f.control<QCheckBox>("CheckBNotification")->isChecked());
+        QCOMPARE(f.control<SpinEdit>("SpinEditInactive")->value(), 300);
+        QCOMPARE(f.control<SpinEdit>("SpinEditNotification")->value(), 10);
+        auto *menu = f.control<QMenu>("PopupMenu1");
+        QVERIFY(menu->findChild<QAction *>("LangRu")->isChecked());
+        QVERIFY(!menu->findChild<QAction *>("LangEn")->isChecked());
+        QCOMPARE(f.control<QAbstractButton>("SBStart")->text(), QStringLiteral("Старт"));
+    }
+
+private slots:
+    void firstStartClosedAtOnceWritesTheDesignDefaults()
+    {
+        WindowFixture f;
+        f.show();
+        QVERIFY(!QFile::exists(f.path("hourwick.ini")));
+        f.window->close();
+        f.window.reset();
+        QCOMPARE(fileBytes(f.path("hourwick.ini")), DesignDefaults);
+        QVERIFY(f.prompts.errors().isEmpty());
+    }
+
+    void storedStateIsAppliedAtTheFirstShowing()
+    {
+        WindowFixture f;
+        writeFile(f.path("hourwick.ini"), Fixture);
+        f.create();
+        QVERIFY(!f.control<QCheckBox>("CheckBInactive")->isChecked()); // design values until shown
+        f.show();
+        verifyFixtureState(f);
+    }
+
+    void stopSavesAndARestartShowsTheSameState()
+    {
+        WindowFixture f;
+        writeFile(f.path("hourwick.ini"), Fixture);
+        f.show();
+        run(f, 4);
+        const QByteArray afterStop = fileBytes(f.path("hourwick.ini"));
+        QVERIFY2(afterStop.contains("Item1=Report @ 3665\r\n"), afterStop);
+        QVERIFY(afterStop.contains("LangRu_Checked=TRUE\r\n"));
+        f.window->close();
+        f.window.reset();
+
+        f.show();
+        auto *combo = f.control<QComboBox>("ComboBoxTask");
+        QCOMPARE(combo->itemText(1), QStringLiteral("Report @ 3665"));
+        QCOMPARE(combo->currentIndex(), 1);
+        QVERIFY(f.control<QCheckBox>("CheckBInactive")->isChecked());
+        QCOMPARE(f.control<SpinEdit>("SpinEditInactive")->value(), 300);
+        QCOMPARE(f.control<QAbstractButton>("SBStart")->text(), QStringLiteral("Старт"));
+    }
+
+    void changesWithoutAStopReachTheFileAtClose()
+    {
+        WindowFixture f;
+        f.show();
+        f.prompts.textAnswers = {QStringLiteral("Added")};
+        f.click("SBTaskAdd");
+        f.control<QCheckBox>("CheckBInactive")->setChecked(true);
+        f.control<SpinEdit>("SpinEditNotification")->setValue(1000);
+        f.control<QMenu>("PopupMenu1")->findChild<QAction *>("LangUk")->trigger();
+        f.window->close();
+        f.window.reset();
+        const QByteArray bytes = fileBytes(f.path("hourwick.ini"));
+        QVERIFY2(bytes.contains("Item1=Added\r\n"), bytes);
+        QVERIFY(bytes.contains("ComboBoxTask_ItemIndex=1\r\n"));
+        QVERIFY(bytes.contains("CheckBInactive_Checked=TRUE\r\n"));
+        QVERIFY(bytes.contains("SpinEditNotification_Value=00000000000000FA0840\r\n"));
+        QVERIFY(bytes.contains("LangUk_Checked=TRUE\r\nLangRu_Checked=FALSE") ||
+                bytes.contains("LangRu_Checked=FALSE\r\nLangUk_Checked=TRUE"));
+    }
+
+    void runStillOnAtCloseIsNotFolded()
+    {
+        WindowFixture f;
+        f.show();
+        run(f, 2);
+        f.click("SBStart");
+        emit f.control<TickTimer>("JvTimer1")->timeout();
+        f.window->close();
+        f.window.reset();
+        QVERIFY(fileBytes(f.path("hourwick.ini")).contains("Item0=My work @ 2\r\n"));
+        QCOMPARE(fileBytes(f.path("log.txt")).count('\n'), 2);
+    }
+
+    void readOnlyFileIsNeverWrittenAndNothingIsSaid()
+    {
+        WindowFixture f;
+        writeFile(f.path("hourwick.ini"), Fixture);
+        chmod(QFile::encodeName(f.path("hourwick.ini")).constData(), 0444);
+        f.show();
+        run(f, 3);
+        f.window->close();
+        f.window.reset();
+        QCOMPARE(fileBytes(f.path("hourwick.ini")), Fixture);
+        QVERIFY(f.prompts.errors().isEmpty());
+    }
+
+    void unreadableFileIsReportedAndNeverOverwritten()
+    {
+        WindowFixture f;
+        QVERIFY(QDir(f.directory.path()).mkdir(QStringLiteral("hourwick.ini")));
+        f.show();
+        QTRY_COMPARE(f.prompts.errors().size(), 1);
+        QVERIFY(f.prompts.errors()[0].contains(f.path("hourwick.ini")));
+        QCOMPARE(f.control<QComboBox>("ComboBoxTask")->itemText(0), QStringLiteral("My work"));
+        run(f, 1);
+        f.window->close();
+        f.window.reset();
+        QVERIFY(QFileInfo(f.path("hourwick.ini")).isDir());
+        QCOMPARE(f.prompts.errors().size(), 1);
+    }
+
+    void failedSaveAtStopIsReportedAndTheRunStillLogged()
+    {
+        WindowFixture f;
+        f.show();
+        // The file cannot be replaced once a directory stands in its place.
+        QVERIFY(QDir(f.directory.path()).mkdir(QStringLiteral("hourwick.ini")));
+        run(f, 6);
+        QCOMPARE(f.prompts.errors().size(), 1);
+        QVERIFY2(f.prompts.errors()[0].contains(f.path("hourwick.ini")),
+                 qPrintable(f.prompts.errors()[0]));
+        QVERIFY(fileBytes(f.path("log.txt")).contains("   00:00:06   00:00:06   My work\r\n"));
+        QCOMPARE(f.control<QComboBox>("ComboBoxTask")->itemText(0), QStringLiteral("My work @ 6"));
+
+        // Once the file can be written again, the next Stop saves everything.
+        QVERIFY(QDir(f.directory.path()).rmdir(QStringLiteral("hourwick.ini")));
+        run(f, 1);
+        QVERIFY(fileBytes(f.path("hourwick.ini")).contains("Item0=My work @ 7\r\n"));
+    }
+
+    void negativeFormVersionAppliesNothing()
+    {
+        WindowFixture f;
+        writeFile(f.path("hourwick.ini"),
+                  QByteArray(Fixture).replace("FormVersion=0", "FormVersion=-1"));
+        f.show();
+        QVERIFY(!f.control<QCheckBox>("CheckBInactive")->isChecked());
+        QCOMPARE(f.control<QComboBox>("ComboBoxTask")->itemText(0), QStringLiteral("My work"));
+        QCOMPARE(f.control<QAbstractButton>("SBStart")->text(), QStringLiteral("Start"));
+        QVERIFY(f.prompts.errors().isEmpty());
+    }
+
+    void unreadableShowCmdIsReportedAndAppliesNothing()
+    {
+        WindowFixture f;
+        writeFile(f.path("hourwick.ini"),
+                  QByteArray(Fixture).replace("ShowCmd=1", "ShowCmd=normal"));
+        f.show();
+        QTRY_COMPARE(f.prompts.errors().size(), 1);
+        QVERIFY(f.prompts.errors()[0].contains(QStringLiteral("ShowCmd")));
+        QVERIFY(!f.control<QCheckBox>("CheckBInactive")->isChecked());
+    }
+
+    void storedMinimisedStateMinimisesAfterTheShowing()
+    {
+        WindowFixture f;
+        writeFile(f.path("hourwick.ini"), QByteArray(Fixture).replace("ShowCmd=1", "ShowCmd=2"));
+        MainWindow &w = f.show();
+        QVERIFY(!w.isMinimized());
+        QTRY_VERIFY(w.isMinimized() || !w.isVisible());
+        verifyFixtureState(f);
+    }
+
+    void showingAgainWhileActivePutsTheLastSaveBack()
+    {
+        WindowFixture f;
+        MainWindow &w = f.show();
+        run(f, 2);
+        f.prompts.textAnswers = {QStringLiteral("Unsaved")};
+        f.click("SBTaskAdd");
+        QCOMPARE(f.control<QComboBox>("ComboBoxTask")->count(), 2);
+        w.hide();
+        w.show();
+        QCOMPARE(f.control<QComboBox>("ComboBoxTask")->count(), 1);
+        QCOMPARE(f.control<QComboBox>("ComboBoxTask")->itemText(0), QStringLiteral("My work @ 2"));
+    }
+};
+
+QTEST_MAIN(TstSettings)
+#include "tst_settings.moc"

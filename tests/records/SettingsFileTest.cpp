@@ -1,0 +1,128 @@
+#include "SettingsFile.h"
+#include "ChildProcess.h"
+#include "TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <signal.h>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+class SettingsFileFaults : public testing::Test
+{
+protected:
+    TempDirectory dir;
+    std::filesystem::path path = dir / "hourwick.ini";
+    const std::string old = "[Form1]\r\nShowCmd=1\r\n\r\n[Form1\\ComboBoxTask_Items]\r\nCount=1\r\n"
+                            "Item0=Years of work @ 987654\r\n\r\n";
+};
+
+TEST_F(SettingsFileFaults, MissingFileGivesAnEmptyCopyAndIsCreatedOnWrite)
+{
+    SettingsFile file(path);
+    EXPECT_EQ(file.load(), std::nullopt);
+    EXPECT_TRUE(file.document().sections().empty());
+    EXPECT_FALSE(file.isReadOnly());
+    file.document().setValue("Form1", "ShowCmd", "1");
+    EXPECT_EQ(file.write(), std::nullopt);
+    EXPECT_EQ(readBytes(path), "[Form1]\r\nShowCmd=1\r\n\r\n");
+}
+
+TEST_F(SettingsFileFaults, ReadOnlyFileIsNeverWritten)
+{
+    writeBytes(path, old);
+    chmod(path.c_str(), 0444);
+    SettingsFile file(path);
+    EXPECT_EQ(file.load(), std::nullopt);
+    EXPECT_TRUE(file.isReadOnly());
+    EXPECT_EQ(file.document().value("Form1\\ComboBoxTask_Items", "Item0"),
+              "Years of work @ 987654");
+    file.document().setValue("Form1", "ShowCmd", "2");
+    EXPECT_EQ(file.write(), std::nullopt);
+    EXPECT_EQ(readBytes(path), old);
+}
+
+TEST_F(SettingsFileFaults, UnreadableFileIsReportedAndNeverOverwritten)
+{
+    std::filesystem::create_directory(path);
+    SettingsFile file(path);
+    const auto error = file.load();
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find(path.string()), std::string::npos) << *error;
+    EXPECT_TRUE(file.isReadOnly());
+    EXPECT_TRUE(file.document().sections().empty());
+    file.document().setValue("Form1", "ShowCmd", "1");
+    EXPECT_EQ(file.write(), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+TEST_F(SettingsFileFaults, FailureWhileWritingLeavesTheOldFile)
+{
+    writeBytes(path, old);
+    const int exit = runWithFileSizeLimit(old.size() + 20, [&] {
+        SettingsFile file(path);
+        if (file.load())
+            return 2;
+        file.document().setValue("Form1", "Padding", std::string(4096, 'p'));
+        const auto error = file.write();
+        if (!error || error->find(path.string()) == std::string::npos)
+            return 1;
+        // The copy keeps its values: once space is back they are all written.
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return file.write() ? 3 : 0;
+    });
+    EXPECT_EQ(exit, 0);
+    EXPECT_NE(readBytes(path).find("Padding="), std::string::npos);
+}
+
+TEST_F(SettingsFileFaults, FailedWriteKeepsTheOldBytes)
+{
+    writeBytes(path, old);
+    const int exit = runWithFileSizeLimit(old.size() + 20, [&] {
+        SettingsFile file(path);
+        file.load();
+        file.document().setValue("Form1", "Padding", std::string(4096, 'p'));
+        return file.write() ? 0 : 1;
+    });
+    EXPECT_EQ(exit, 0);
+    EXPECT_EQ(readBytes(path), old);
+    for (const auto &entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename(), "hourwick.ini") << "a temporary file was left";
+}
+
+TEST_F(SettingsFileFaults, KillDuringWritesLeavesTheOldOrTheNewFile)
+{
+    IniDocument small = IniDocument::parse("[Form1]\r\nShowCmd=1\r\n");
+    IniDocument large = small;
+    large.setValue("Form1", "Padding", std::string(200000, 'x'));
+    const std::string a = small.serialize();
+    const std::string b = large.serialize();
+    writeBytes(path, a);
+
+    std::mt19937 random(7);
+    for (int round = 0; round < 30; ++round) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            SettingsFile file(path);
+            file.load();
+            for (int i = 0;; ++i) {
+                file.document() = (i % 2) ? IniDocument::parse(a) : IniDocument::parse(b);
+                file.write();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        const std::string now = readBytes(path);
+        ASSERT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
+    }
+}
+
+} // namespace
