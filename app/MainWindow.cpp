@@ -3,6 +3,7 @@
 #include "CaseFold.h"
 #include "DisplayLabel.h"
 #include "LinkLabel.h"
+#include "NotificationArea.h"
 #include "ProgramIdentity.h"
 #include "Prompts.h"
 #include "SpeedButton.h"
@@ -19,7 +20,6 @@
 #include <QMenu>
 #include <QScreen>
 #include <QShowEvent>
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <cmath>
@@ -59,6 +59,12 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     JvTimer1 = new TickTimer(1000ms, this);
     JvTimer1->setObjectName(QStringLiteral("JvTimer1"));
     connect(JvTimer1, &TickTimer::timeout, this, &MainWindow::JvTimer1Timer);
+    TrayIcon1 = m_services.tray;
+    TrayIcon1->setHint(QString());
+    TrayIcon1->show();
+    connect(TrayIcon1, &NotificationArea::clicked, this, &MainWindow::TrayIcon1Click);
+    connect(TrayIcon1, &NotificationArea::balloonClicked, this, &MainWindow::TrayIcon1BalloonClick);
+
     // The settings are read now and applied at the first showing.
     m_settingsLoadError = JvAppIniFileStorage1.load();
 
@@ -75,6 +81,7 @@ MainWindow::~MainWindow()
         JvFormStorage1.storeSettings(*this);
     if (const FileStore::Error error = JvAppIniFileStorage1.write())
         m_services.prompts->reportError(nullptr, QString::fromStdString(*error));
+    TrayIcon1->hide();
 }
 
 int MainWindow::px(int designPixels) const
@@ -453,10 +460,55 @@ void MainWindow::JvLabelDisplayDblClick()
 void MainWindow::SBHideClick()
 {
     // Without a notification area a hidden window could not be brought back.
-    if (QSystemTrayIcon::isSystemTrayAvailable())
+    if (TrayIcon1->isAvailable())
         hide();
     else
         showMinimized();
+}
+
+void MainWindow::RestoreMainWindow()
+{
+    // Showing the window while the storage is active would put the last saved
+    // state back; a window brought back keeps the state it has.
+    JvFormStorage1.setActive(false);
+    if (isMinimized() || m_minimisedToTray) {
+        m_minimisedToTray = false;
+        QWidget::setWindowState(QWidget::windowState() & ~Qt::WindowMinimized);
+    }
+    show();
+    raise();
+    activateWindow();
+    JvFormStorage1.setActive(true);
+}
+
+void MainWindow::ShowBalloon(const QString &title, const QString &text)
+{
+    TrayIcon1->showBalloon(title, text);
+}
+
+void MainWindow::TrayIcon1Click()
+{
+    RestoreMainWindow();
+}
+
+void MainWindow::TrayIcon1BalloonClick()
+{
+    RestoreMainWindow();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Minimising, by the minimise box or any request of the window manager,
+    // puts the program into the notification area when there is one.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && !m_minimisedToTray &&
+        TrayIcon1->isAvailable()) {
+        m_minimisedToTray = true;
+        QTimer::singleShot(0, this, [this] {
+            if (m_minimisedToTray)
+                hide();
+        });
+    }
 }
 
 void MainWindow::JvStaticText1Click()
@@ -543,7 +595,10 @@ void MainWindow::setReminderEnabled(bool enabled)
     JvTimerInactine->setEnabled(enabled);
 }
 
-void MainWindow::setTrayHint(const std::string &) {}
+void MainWindow::setTrayHint(const std::string &hint)
+{
+    TrayIcon1->setHint(toText(hint));
+}
 
 void MainWindow::notificationCheck() {}
 
@@ -651,7 +706,7 @@ void MainWindow::setLanguageChecked(Language language, bool checked)
 
 StoredControls::WindowState MainWindow::storedWindowState() const
 {
-    if (isMinimized())
+    if (isMinimized() || m_minimisedToTray)
         return WindowState::Minimised;
     return isMaximized() ? WindowState::Maximised : WindowState::Normal;
 }

@@ -18,6 +18,7 @@
 
 class DisplayLabel;
 class LinkLabel;
+class NotificationArea;
 class Prompts;
 class QCheckBox;
 class QComboBox;
@@ -42,6 +43,8 @@ public:
         QString programDirectory;
         Prompts *prompts = nullptr;
         std::function<void(const QUrl &)> openUrl;
+        // The icon in the notification area, added while the window is created.
+        NotificationArea *tray = nullptr;
     };
 
     explicit MainWindow(Services services, QWidget *parent = nullptr);
@@ -50,6 +53,12 @@ public:
     // Puts a language's captions and hints into the controls and its texts into
     // the message table: "en", "uk" or "ru"; any other code changes nothing.
     void ApplyLanguage(std::string_view code);
+
+    // Brings the window and its taskbar entry back, in front, keeping the
+    // state it has in memory.
+    void RestoreMainWindow();
+    // A balloon from the notification-area icon.
+    void ShowBalloon(const QString &title, const QString &text);
 
     // Places the window in the middle of its screen.
     void centreOnScreen();
@@ -61,6 +70,7 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Handlers, named after their control and event.
@@ -80,6 +90,8 @@ private:
     void LangUkClick();
     void LangRuClick();
     void JvFormStorage1RestorePlacement();
+    void TrayIcon1Click();
+    void TrayIcon1BalloonClick();
     void InitLanguageTables();
     // Stop's save: the controls into the memory copy, the copy to the file.
     bool saveSettingsFile();
@@ -143,6 +155,9 @@ private:
     FormStorage JvFormStorage1;
     FileStore::Error m_settingsLoadError;
     bool m_shownBefore = false;
+    // Minimised into the notification area: the window is hidden, but the
+    // program counts as minimised.
+    bool m_minimisedToTray = false;
     double m_scale = 1.0;
     std::vector<std::string> m_shownLines;
 
@@ -169,4 +184,5 @@ private:
     QAction *LangRu = nullptr;
     TickTimer *JvTimer1 = nullptr;
     TickTimer *JvTimerInactine = nullptr;
+    NotificationArea *TrayIcon1 = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "QtPrompts.h"
 #include "SingleInstanceGuard.h"
 #include "TerminationSignals.h"
+#include "TrayIcon.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -31,8 +32,9 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(programIcon());
 
     QtPrompts prompts;
+    TrayIcon tray(programIcon());
     MainWindow window({QCoreApplication::applicationDirPath(), &prompts,
-                       [](const QUrl &url) { QDesktopServices::openUrl(url); }});
+                       [](const QUrl &url) { QDesktopServices::openUrl(url); }, &tray});
     // The window hides into the notification area; only its close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&window, &MainWindow::closed, &app, &QCoreApplication::quit);

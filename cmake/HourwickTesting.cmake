@@ -7,15 +7,16 @@ set(HOURWICK_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
 file(MAKE_DIRECTORY ${HOURWICK_TEST_RUNTIME_DIR})
 file(CHMOD ${HOURWICK_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
-# A GoogleTest program of the Qt-free libraries. When a sanitized build is
-# named, the same program from that build is run as a test of its own too.
+# A GoogleTest program. When a sanitized build of the Qt-free libraries is
+# named, the same program from that build is run as a test of its own too,
+# unless it needs Qt (QT).
 function(hourwick_gtest name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest_main GTest::gmock)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
-    if(HOURWICK_SANITIZED_BUILD)
+    if(HOURWICK_SANITIZED_BUILD AND NOT ARG_QT)
         file(RELATIVE_PATH here ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
         add_test(NAME sanitized.${name} COMMAND ${HOURWICK_SANITIZED_BUILD}/${here}/${name})
         set_tests_properties(sanitized.${name} PROPERTIES

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakePrompts.h"
+#include "FakeTray.h"
 #include "MainWindow.h"
 
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@ struct WindowFixture
 {
     QTemporaryDir directory;
     FakePrompts prompts;
+    FakeTray tray;
     QList<QUrl> openedUrls;
     std::unique_ptr<MainWindow> window;
 
@@ -22,7 +24,7 @@ struct WindowFixture
     MainWindow &create()
     {
         window = std::make_unique<MainWindow>(MainWindow::Services{
-            directory.path(), &prompts, [this](const QUrl &url) { openedUrls << url; }});
+            directory.path(), &prompts, [this](const QUrl &url) { openedUrls << url; }, &tray});
         return *window;
     }
 

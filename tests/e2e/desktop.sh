@@ -1,6 +1,6 @@
 # A private desktop for one end-to-end test: an X server on a display of its
-# own, and on request a session bus, a notification daemon, a tray host and a
-# sound server with a null sink. Everything started here is stopped on exit.
+# own, and on request a session bus, a notification daemon, a tray host, a
+# window manager and a sound server with a null sink. Everything started here is stopped on exit.
 # Source it, then call start_desktop with the parts the test needs.
 
 set -euo pipefail
@@ -73,6 +73,11 @@ CONF
         E2E_PIDS+=($!)
         wait_for 10 xdotool search --class trayer || fail "no tray host"
         ;;
+      wm)
+        openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+        E2E_PIDS+=($!)
+        wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "no window manager"
+        ;;
       audio)
         export PULSE_RUNTIME_PATH=$XDG_RUNTIME_DIR/pulse
         pulseaudio -n --daemonize=no --exit-idle-time=-1 --load=module-native-protocol-unix \
@@ -127,4 +132,37 @@ click_at() {
   local id=$1 x=$2 y=$3 button=${4:-1}
   read -r wx wy _ _ < <(window_geometry "$id")
   xdotool mousemove --sync $((wx + x)) $((wy + y)) click "$button"
+}
+
+# The program's icon in the XEmbed tray: a small window of the program's.
+tray_icon() {
+  local id
+  for id in $(xdotool search --class hourwick 2>/dev/null); do
+    read -r _ _ w h < <(window_geometry "$id")
+    if [ "$w" -gt 1 ] && [ "$w" -le 64 ] && [ "$h" -le 64 ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+main_window_shown() { [ -n "$(main_window)" ]; }
+main_window_gone() { [ -z "$(main_window)" ]; }
+
+now_ms() { date +%s%3N; }
+
+# Milliseconds until the main window shows, polling every 10 ms.
+ms_until_shown() {
+  local start end
+  start=$1
+  end=$((start + ${2:-5000}))
+  while [ "$(now_ms)" -lt "$end" ]; do
+    if main_window_shown; then
+      echo $(($(now_ms) - start))
+      return 0
+    fi
+    sleep 0.01
+  done
+  return 1
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+
+// Balloons through the desktop's notification daemon, spoken to directly over
+// the session bus (org.freedesktop.Notifications), so that the program knows
+// the id of every balloon it showed, can take them all away, and hears when
+// one is clicked.
+class DesktopNotifications : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DesktopNotifications(QObject *parent = nullptr);
+
+    // Whether a notification daemon runs on the session bus, or can be started.
+    bool isAvailable();
+    // Shows an information balloon; earlier ones stay.
+    void show(const QString &title, const QString &text);
+    // Takes away every balloon the program showed, those still on their way included.
+    void closeAll();
+
+signals:
+    void clicked();
+
+private slots:
+    void onActionInvoked(uint id, const QString &action);
+
+private:
+    void listen();
+
+    bool m_listening = false;
+    // Kept until closeAll(), even when the daemon closed one first: a click
+    // may be reported after its balloon closed.
+    QSet<uint> m_ids;
+    // Balloons asked for before the last closeAll() are closed when their id comes.
+    quint64 m_closedGeneration = 0;
+};
