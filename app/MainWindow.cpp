@@ -50,7 +50,8 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     : QWidget(parent), m_services(std::move(services)), m_codePage(CodePageConverter::system()),
       m_tracker(*this), m_log(programFile(ActivityLog::FileName), m_codePage),
       JvAppIniFileStorage1(programFile(SettingsFile::FileName)),
-      JvFormStorage1(JvAppIniFileStorage1)
+      JvFormStorage1(JvAppIniFileStorage1), m_attention(*this, *m_services.idle),
+      JvWavePlayer1(*m_services.player)
 {
     setObjectName(QStringLiteral("Form1"));
     m_scale = logicalDpiY() / 96.0;
@@ -70,6 +71,7 @@ MainWindow::MainWindow(Services services, QWidget *parent)
 
     JvTimerInactine = new TickTimer(600000ms, this);
     JvTimerInactine->setObjectName(QStringLiteral("JvTimerInactine"));
+    connect(JvTimerInactine, &TickTimer::timeout, this, &MainWindow::JvTimerInactineTimer);
     JvTimerInactine->setEnabled(true);
 
     FormCreate();
@@ -204,6 +206,8 @@ void MainWindow::createControls()
     CheckBoxTictac->setToolTip(QStringLiteral("Enable tic-tac"));
     CheckBoxTictac->setAutoFillBackground(true);
     setBackground(CheckBoxTictac, ColorStopped);
+    // Raised whenever the state changes, by the user or by the program.
+    connect(CheckBoxTictac, &QCheckBox::toggled, this, &MainWindow::CheckBoxTictacClick);
 
     CheckBInactive = new QCheckBox(QStringLiteral("Inactive"), this);
     CheckBInactive->setObjectName(QStringLiteral("CheckBInactive"));
@@ -439,8 +443,7 @@ void MainWindow::SBStartClick()
 
 void MainWindow::SBStopClick()
 {
-    m_tracker.stop();
-    mirrorTracker();
+    stop();
 }
 
 void MainWindow::JvTimer1Timer()
@@ -583,7 +586,20 @@ void MainWindow::ShowTaskTotal()
     mirrorTracker();
 }
 
-void MainWindow::startSound() {}
+void MainWindow::startSound()
+{
+    JvWavePlayer1.start(programFile("timer.wav").string(), CheckBoxTictac->isChecked());
+}
+
+void MainWindow::CheckBoxTictacClick()
+{
+    JvWavePlayer1.boxClicked(m_tracker.controls().stopEnabled, CheckBoxTictac->isChecked());
+}
+
+void MainWindow::JvTimerInactineTimer()
+{
+    ShowBalloon(fromUtf8(m_messages.MsgStoppedTitle), fromUtf8(m_messages.MsgStoppedText));
+}
 
 void MainWindow::setTickTimerEnabled(bool enabled)
 {
@@ -600,11 +616,93 @@ void MainWindow::setTrayHint(const std::string &hint)
     TrayIcon1->setHint(toText(hint));
 }
 
-void MainWindow::notificationCheck() {}
+void MainWindow::notificationCheck()
+{
+    m_attention.NotificationCheck();
+}
 
-void MainWindow::inactivityCheck() {}
+void MainWindow::inactivityCheck()
+{
+    m_attention.InactivityCheck();
+}
 
-void MainWindow::stopSound() {}
+void MainWindow::stopSound()
+{
+    JvWavePlayer1.stop();
+}
+
+bool MainWindow::notificationChecked() const
+{
+    return CheckBNotification->isChecked();
+}
+
+double MainWindow::notificationPeriod() const
+{
+    return SpinEditNotification->value();
+}
+
+bool MainWindow::inactivityChecked() const
+{
+    return CheckBInactive->isChecked();
+}
+
+double MainWindow::inactivityTimeout() const
+{
+    return SpinEditInactive->value();
+}
+
+bool MainWindow::isRunning() const
+{
+    return m_tracker.controls().stopEnabled;
+}
+
+std::int32_t MainWindow::elapsedSeconds() const
+{
+    return m_tracker.elapsedSeconds();
+}
+
+std::string MainWindow::taskName() const
+{
+    return m_codePage.toUtf8(m_tracker.currentTaskName());
+}
+
+std::string MainWindow::displayText() const
+{
+    return m_tracker.displayText();
+}
+
+const MessageTable &MainWindow::messages() const
+{
+    return m_messages;
+}
+
+void MainWindow::showBalloon(const std::string &title, const std::string &text)
+{
+    ShowBalloon(fromUtf8(title), fromUtf8(text));
+}
+
+void MainWindow::restoreMainWindow()
+{
+    mirrorTracker();
+    RestoreMainWindow();
+}
+
+bool MainWindow::stop()
+{
+    const bool recorded = m_tracker.stop();
+    mirrorTracker();
+    return recorded;
+}
+
+bool MainWindow::isWindowShowing() const
+{
+    return isVisible() && !isMinimized();
+}
+
+void MainWindow::showWindowAgain()
+{
+    show();
+}
 
 bool MainWindow::saveSettings()
 {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ActivityLog.h"
+#include "AttentionChecks.h"
+#include "AttentionView.h"
 #include "CodePageConverter.h"
 #include "FormStorage.h"
 #include "LanguageTables.h"
@@ -8,6 +10,7 @@
 #include "RunSteps.h"
 #include "SettingsFile.h"
 #include "StoredControls.h"
+#include "TicTacSound.h"
 #include "Tracker.h"
 
 #include <QUrl>
@@ -17,6 +20,7 @@
 #include <vector>
 
 class DisplayLabel;
+class IdleSource;
 class LinkLabel;
 class NotificationArea;
 class Prompts;
@@ -28,10 +32,11 @@ class QMenu;
 class SpeedButton;
 class SpinEdit;
 class TickTimer;
+class WavePlayer;
 
 // The program's one window. It holds every control and the handlers of the
 // tracker; the tracking itself lives in the core, and the window mirrors it.
-class MainWindow : public QWidget, private RunSteps, private StoredControls
+class MainWindow : public QWidget, private RunSteps, private StoredControls, private AttentionView
 {
     Q_OBJECT
 
@@ -45,6 +50,10 @@ public:
         std::function<void(const QUrl &)> openUrl;
         // The icon in the notification area, added while the window is created.
         NotificationArea *tray = nullptr;
+        // The user's idle time, for the inactivity stop.
+        IdleSource *idle = nullptr;
+        // Plays the tic-tac while a run is on.
+        WavePlayer *player = nullptr;
     };
 
     explicit MainWindow(Services services, QWidget *parent = nullptr);
@@ -91,6 +100,8 @@ private:
     void LangRuClick();
     void JvFormStorage1RestorePlacement();
     void TrayIcon1Click();
+    void CheckBoxTictacClick();
+    void JvTimerInactineTimer();
     void TrayIcon1BalloonClick();
     void InitLanguageTables();
     // Stop's save: the controls into the memory copy, the copy to the file.
@@ -141,6 +152,22 @@ private:
     void postMinimise() override;
     void restorePlacement() override;
     void reportError(const std::string &text) override;
+    // The window as the attention checks see it.
+    bool notificationChecked() const override;
+    double notificationPeriod() const override;
+    bool inactivityChecked() const override;
+    double inactivityTimeout() const override;
+    bool isRunning() const override;
+    std::int32_t elapsedSeconds() const override;
+    std::string taskName() const override;
+    std::string displayText() const override;
+    const MessageTable &messages() const override;
+    void showBalloon(const std::string &title, const std::string &text) override;
+    void restoreMainWindow() override;
+    bool stop() override;
+    bool isWindowShowing() const override;
+    void showWindowAgain() override;
+
     QCheckBox *checkBox(CheckBox box) const;
     SpinEdit *spinEdit(Spin spin) const;
     QAction *languageItem(Language language) const;
@@ -154,6 +181,8 @@ private:
     SettingsFile JvAppIniFileStorage1;
     FormStorage JvFormStorage1;
     FileStore::Error m_settingsLoadError;
+    AttentionChecks m_attention;
+    TicTacSound JvWavePlayer1;
     bool m_shownBefore = false;
     // Minimised into the notification area: the window is hidden, but the
     // program counts as minimised.

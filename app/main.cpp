@@ -1,8 +1,10 @@
 #include "FontWarmup.h"
+#include "IdleTime.h"
 #include "MainWindow.h"
 #include "ProgramIcon.h"
 #include "ProgramIdentity.h"
 #include "QtPrompts.h"
+#include "QtWavePlayer.h"
 #include "SingleInstanceGuard.h"
 #include "TerminationSignals.h"
 #include "TrayIcon.h"
@@ -33,8 +35,11 @@ int main(int argc, char *argv[])
 
     QtPrompts prompts;
     TrayIcon tray(programIcon());
+    const std::unique_ptr<IdleSource> idle = createIdleSource();
+    QtWavePlayer player(QCoreApplication::applicationDirPath());
     MainWindow window({QCoreApplication::applicationDirPath(), &prompts,
-                       [](const QUrl &url) { QDesktopServices::openUrl(url); }, &tray});
+                       [](const QUrl &url) { QDesktopServices::openUrl(url); }, &tray, idle.get(),
+                       &player});
     // The window hides into the notification area; only its close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&window, &MainWindow::closed, &app, &QCoreApplication::quit);

@@ -2,12 +2,38 @@
 
 #include "FakePrompts.h"
 #include "FakeTray.h"
+#include "IdleSource.h"
 #include "MainWindow.h"
+#include "WavePlayer.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+class FakeIdle : public IdleSource
+{
+public:
+    std::uint32_t seconds = 0;
+    std::uint32_t idleSeconds() override { return seconds; }
+};
+
+// Records what the window asks of the player, and whether it would sound.
+class RecordingPlayer : public WavePlayer
+{
+public:
+    std::string file;
+    bool playing = false;
+    int plays = 0;
+    void setFileName(const std::string &f) override { file = f; }
+    void setLoop(bool) override {}
+    void play() override
+    {
+        ++plays;
+        playing = true;
+    }
+    void stop() override { playing = false; }
+};
 
 // A main window whose files live in a temporary program directory and whose
 // questions are answered by a script.
@@ -16,6 +42,8 @@ struct WindowFixture
     QTemporaryDir directory;
     FakePrompts prompts;
     FakeTray tray;
+    FakeIdle idle;
+    RecordingPlayer player;
     QList<QUrl> openedUrls;
     std::unique_ptr<MainWindow> window;
 
@@ -24,7 +52,8 @@ struct WindowFixture
     MainWindow &create()
     {
         window = std::make_unique<MainWindow>(MainWindow::Services{
-            directory.path(), &prompts, [this](const QUrl &url) { openedUrls << url; }, &tray});
+            directory.path(), &prompts, [this](const QUrl &url) { openedUrls << url; }, &tray,
+            &idle, &player});
         return *window;
     }
 

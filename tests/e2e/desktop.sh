@@ -98,7 +98,10 @@ install_program() {
   cp "$binary" "$dir/"
   local beside
   beside=$(dirname "$binary")
-  [ -f "$beside/timer.wav" ] && cp "$beside/timer.wav" "$dir/"
+  local file
+  for file in timer.wav hourwick_sound.so; do
+    [ -f "$beside/$file" ] && cp "$beside/$file" "$dir/"
+  done
   return 0
 }
 
