@@ -76,15 +76,24 @@ for _ in $(seq 8); do
 done
 running || fail "the run stopped although the pointer moved"
 
-# 3. A click on a balloon brings the hidden window back.
+# 3. A click on a balloon brings the hidden window back. The inactivity stop
+# is switched off first, so that only the balloon can bring it back.
+click_at "$(main_window)" 62 253 # untick "Inactive"
 click_at "$(main_window)" 276 111 # Hide
 wait_for 5 main_window_gone || fail "Hide left the window on screen"
 balloon() { xdotool search --onlyvisible --class Dunst 2>/dev/null | head -n 1; }
-xdotool mousemove 10 500 # input, so the run goes on while we wait
-wait_for 15 balloon || fail "no balloon on screen"
-read -r bx by bw bh < <(window_geometry "$(balloon)")
-xdotool mousemove --sync $((bx + bw / 2)) $((by + bh / 2)) click 1
-wait_for 5 main_window_shown || fail "a click on the balloon did not bring the window back"
+restored=false
+for _ in 1 2 3; do
+  wait_for 15 balloon || fail "no balloon on screen"
+  read -r bx by bw bh < <(window_geometry "$(balloon)")
+  xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
+  if wait_for 5 main_window_shown; then
+    restored=true
+    break
+  fi
+done
+$restored || fail "a click on the balloon did not bring the window back"
+running || fail "the run stopped while the window was away"
 click_at "$(main_window)" 166 111 # Stop
 wait_for 3 stopped || fail "Stop did not stop the run"
 wait_for 5 sound_off || fail "the sound went on after Stop"

@@ -134,7 +134,7 @@ area_hash() {
 click_at() {
   local id=$1 x=$2 y=$3 button=${4:-1}
   read -r wx wy _ _ < <(window_geometry "$id")
-  xdotool mousemove --sync $((wx + x)) $((wy + y)) click "$button"
+  xdotool mousemove $((wx + x)) $((wy + y)) click "$button"
 }
 
 # The program's icon in the XEmbed tray: a small window of the program's.

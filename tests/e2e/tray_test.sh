@@ -16,7 +16,7 @@ import -window root -crop 200x30+1080+0 "$ARTIFACTS/tray.png"
 
 icon_click() { # button [repeat]
   read -r ix iy iw ih < <(window_geometry "$(tray_icon)")
-  xdotool mousemove --sync $((ix + iw / 2)) $((iy + ih / 2)) click --repeat "${2:-1}" --delay 60 "$1"
+  xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click --repeat "${2:-1}" --delay 60 "$1"
 }
 hide_window() {
   click_at "$(main_window)" 276 111 # Hide
