@@ -12,6 +12,12 @@ mkdir -p "$ARTIFACTS"
 
 fail() {
   echo "FAIL: $*" >&2
+  # What the screen and the program showed, for whoever reads the failure.
+  [ -n "${DISPLAY:-}" ] && import -window root "$ARTIFACTS/failure-$(basename "$0" .sh).png" 2>/dev/null
+  local log
+  for log in "$E2E_TMP"/*.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 20 "$log"; } >&2
+  done
   exit 1
 }
 
@@ -76,7 +82,8 @@ CONF
       wm)
         openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
         E2E_PIDS+=($!)
-        wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "no window manager"
+        wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+        wait_for 10 wm_ready || fail "no window manager"
         ;;
       audio)
         export PULSE_RUNTIME_PATH=$XDG_RUNTIME_DIR/pulse
