@@ -20,6 +20,6 @@ public:
     // A Yes/No question with the information icon and Yes as the default. True on Yes.
     virtual bool askYesNo(QWidget *owner, const QString &text, const QString &caption) = 0;
     // The standard error report: the error's text, the application title as
-    // caption and an error icon.
+    // caption and an error icon; the text also goes to the standard error.
     virtual void reportError(QWidget *owner, const QString &text) = 0;
 };

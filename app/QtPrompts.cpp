@@ -5,6 +5,8 @@
 
 #include <QMessageBox>
 
+#include <cstdio>
+
 std::optional<QString> QtPrompts::askText(QWidget *owner, const QString &caption,
                                           const QString &prompt)
 {
@@ -22,6 +24,8 @@ bool QtPrompts::askYesNo(QWidget *owner, const QString &text, const QString &cap
 
 void QtPrompts::reportError(QWidget *owner, const QString &text)
 {
+    // Also for the desktop's log, which outlives the box.
+    std::fprintf(stderr, "hourwick: %s\n", qPrintable(text));
     QMessageBox box(QMessageBox::Critical, ProgramIdentity::title(), text, QMessageBox::Ok, owner);
     box.exec();
 }

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "FontWarmup.h"
 #include "IdleTime.h"
 #include "MainWindow.h"
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(ProgramIdentity::title());
     QApplication::setWindowIcon(programIcon());
 
+    keepRunningAtFileSizeLimit();
     QtPrompts prompts;
     TrayIcon tray(programIcon());
     const std::unique_ptr<IdleSource> idle = createIdleSource();

@@ -14,9 +14,7 @@ namespace {
 std::string lockPath(const std::string &name)
 {
     if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
-        struct stat st
-        {
-        };
+        struct stat st = {};
         if (stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid())
             return std::string(runtime) + "/" + name + ".lock";
     }
@@ -32,9 +30,7 @@ SingleInstanceGuard::SingleInstanceGuard(const std::string &name)
     const int fd = open(lockPath(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return;
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (fstat(fd, &st) != 0 || st.st_uid != getuid() || !S_ISREG(st.st_mode)) {
         close(fd);
         return;

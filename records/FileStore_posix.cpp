@@ -1,5 +1,6 @@
 #include "FileStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -53,9 +54,7 @@ void syncDirectory(const std::filesystem::path &directory)
 
 std::optional<FileIdentity> identify(const std::filesystem::path &file)
 {
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return FileIdentity{
@@ -66,17 +65,13 @@ std::optional<FileIdentity> identify(const std::filesystem::path &file)
 
 bool exists(const std::filesystem::path &file)
 {
-    struct stat st
-    {
-    };
+    struct stat st = {};
     return stat(file.c_str(), &st) == 0;
 }
 
 bool isReadOnly(const std::filesystem::path &file)
 {
-    struct stat st
-    {
-    };
+    struct stat st = {};
     return stat(file.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR);
 }
 
@@ -98,15 +93,15 @@ Error scanFile(const std::filesystem::path &file,
     Descriptor in{open(file.c_str(), O_RDONLY | O_CLOEXEC)};
     if (in.fd < 0)
         return describe("Cannot open file", file, errno);
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (fstat(in.fd, &st) == 0 && S_ISDIR(st.st_mode))
         return describe("Cannot open file", file, EISDIR);
-    static constexpr std::size_t ChunkSize = 1 << 20;
-    std::string buffer(ChunkSize, '\0');
+    // Reads of up to a megabyte, but no buffer larger than the file needs.
+    const std::size_t chunkSize =
+        std::clamp<std::size_t>(static_cast<std::size_t>(st.st_size) + 1, 4096, 1 << 20);
+    std::string buffer(chunkSize, '\0');
     while (true) {
-        const ssize_t n = read(in.fd, buffer.data(), ChunkSize);
+        const ssize_t n = read(in.fd, buffer.data(), chunkSize);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -128,9 +123,7 @@ Error replaceFile(const std::filesystem::path &file, std::string_view bytes)
         return describe("Cannot create file", file, errno);
 
     // The new file gets the old one's permissions, or those of a new file.
-    struct stat old
-    {
-    };
+    struct stat old = {};
     mode_t mode;
     if (stat(file.c_str(), &old) == 0) {
         mode = old.st_mode & 07777;
@@ -163,9 +156,7 @@ Error appendToFile(const std::filesystem::path &file, std::string_view bytes,
     Descriptor out{open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC)};
     if (out.fd < 0)
         return describe("Cannot open file", file, errno);
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (fstat(out.fd, &st) != 0)
         return describe("Cannot open file", file, errno);
     if (static_cast<std::uint64_t>(st.st_size) != expectedSize) {

@@ -117,15 +117,11 @@ TEST_F(ActivityLogFile, MixedLineEndsAreRewrittenAndOldUtf8IsKept)
 TEST_F(ActivityLogFile, OwnFormIsAppendedInPlace)
 {
     writeBytes(file, Header + "x\r\n");
-    struct stat before
-    {
-    };
+    struct stat before = {};
     stat(file.c_str(), &before);
     ASSERT_EQ(log.append("A", 1, 1, May1), std::nullopt);
     ASSERT_EQ(log.append("B", 2, 3, May1), std::nullopt);
-    struct stat after
-    {
-    };
+    struct stat after = {};
     stat(file.c_str(), &after);
     EXPECT_EQ(before.st_ino, after.st_ino);
     EXPECT_EQ(readBytes(file), Header + "x\r\n" +
@@ -154,9 +150,7 @@ TEST_F(ActivityLogFile, NewFileGetsTheUsualPermissionsAndOldOnesAreKept)
     writeBytes(file, "a\n");
     chmod(file.c_str(), 0640);
     ASSERT_EQ(log.append("A", 1, 1, May1), std::nullopt); // a rewrite
-    struct stat st
-    {
-    };
+    struct stat st = {};
     stat(file.c_str(), &st);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }

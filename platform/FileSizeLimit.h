@@ -1,0 +1,5 @@
+#pragma once
+
+// Makes a write beyond the process's file size limit fail with an error,
+// which the program reports, instead of ending the program on the spot.
+void keepRunningAtFileSizeLimit();

@@ -1,0 +1,203 @@
+#!/usr/bin/env bash
+# The user's hours under faults, on the real program:
+#  1. kill -9 at random moments of Start/Stop cycles leaves hourwick.ini and
+#     log.txt complete, and every total equals the sum of its logged runs
+#     since its last reset, up to the one run each kill interrupted;
+#  2. a full disk during Stop is reported with the file's name, changes no
+#     file, and the next Stop once there is room saves everything;
+#  3. a read-only settings file is never written and nothing is said; an
+#     unreadable one is reported and never overwritten.
+source "$(dirname "$0")/desktop.sh"
+binary=$1
+
+start_desktop
+RANDOM=$$
+
+start_program() { # dir
+  # Through a pipe, so that a file size limit on the program leaves its messages alone.
+  "$1/hourwick" >>"$E2E_TMP/program.log" 2> >(cat >>"$E2E_TMP/errors.log") &
+  PROGRAM=$!
+  E2E_PIDS+=($PROGRAM)
+  wait_for 10 main_window || fail "the program did not start"
+  WINDOW=$(main_window)
+}
+start_run() { click_at "$WINDOW" 55 111; }
+stop_run() { click_at "$WINDOW" 166 111; }
+# The error boxes on screen: windows with the program's title that are not the window.
+error_boxes() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^${MAIN_TITLE}\$" 2>/dev/null); do
+    [ "$id" != "$WINDOW" ] && echo "$id"
+  done
+  return 0
+}
+boxes_are() { [ "$(error_boxes | wc -l)" -eq "$1" ]; }
+dismiss_boxes() {
+  local id try
+  # A box that has only just appeared may not take keys yet: press again.
+  for try in $(seq 10); do
+    for id in $(error_boxes); do xdotool windowfocus --sync "$id" key Return 2>/dev/null || true; done
+    wait_for 1 boxes_are 0 && return 0
+  done
+  fail "an error box stayed"
+}
+end_program() {
+  kill "$PROGRAM"
+  wait_for 10 process_gone "$PROGRAM" || fail "the program did not end"
+}
+
+# A settings file is complete when it ends with a section's empty line and its
+# list section holds exactly Count items.
+ini_complete() { # file
+  local file=$1 count
+  [ "$(tail -c 4 "$file" | od -An -c | tr -d ' ')" = '\r\n\r\n' ] || return 1
+  count=$(tr -d '\r' <"$file" | awk -F= '/^\[Form1\\ComboBoxTask_Items\]$/ {s = 1; next} /^\[/ {s = 0}
+    s && $1 == "Count" {print $2}')
+  [ -n "$count" ] && [ "$(tr -d '\r' <"$file" | grep -c '^Item[0-9]*=')" -eq "$count" ]
+}
+# Every line of the log ends in CR LF and every line after the header is a record.
+log_complete() { # file
+  local file=$1
+  [ -s "$file" ] || return 0
+  [ "$(tail -c 2 "$file" | od -An -c | tr -d ' ')" = '\r\n' ] || return 1
+  [ "$(grep -c $'\r$' "$file")" -eq "$(wc -l <"$file")" ] || return 1
+  tail -n +2 "$file" | tr -d '\r' | grep -qvE '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}   [0-9]+:[0-9]{2}:[0-9]{2}   [0-9]+:[0-9]{2}:[0-9]{2}   ' && return 1
+  return 0
+}
+# The total stored for "My work", in seconds.
+stored_total() { tr -d '\r' <"$1" | sed -n 's/^Item0=My work @ \([0-9]*\)$/\1/p' | tail -n 1; }
+# The runs logged for "My work" since its last reset, in seconds.
+logged_sum() {
+  tr -d '\r' <"$1" | awk '
+    substr($0, 45) == "My work    RESET" { sum = 0; next }
+    substr($0, 45) == "My work" { split(substr($0, 23, 8), t, ":"); sum += t[1] * 3600 + t[2] * 60 + t[3] }
+    END { print sum + 0 }'
+}
+
+# 1. kill -9 at random moments.
+prog=$E2E_TMP/kill
+install_program "$binary" "$prog"
+gap=0
+for round in $(seq 12); do
+  start_program "$prog"
+  for _ in $(seq $((RANDOM % 3 + 1))); do
+    start_run
+    sleep "0.$((RANDOM % 9))$((RANDOM % 10))"
+    stop_run
+    sleep "0.0$((RANDOM % 3))"
+  done
+  # The kill lands just after a Stop, while its files may be being written.
+  start_run
+  sleep 1.$((RANDOM % 3))
+  stop_run
+  sleep "0.00$((RANDOM % 10))"
+  kill -9 "$PROGRAM"
+  wait "$PROGRAM" 2>/dev/null || true
+  [ -f "$prog/hourwick.ini" ] || continue
+  ini_complete "$prog/hourwick.ini" || fail "round $round: hourwick.ini is not complete: $(od -c "$prog/hourwick.ini" | tail -n 3)"
+  log_complete "$prog/log.txt" || fail "round $round: log.txt is not complete"
+  total=$(stored_total "$prog/hourwick.ini")
+  total=${total:-0}
+  now=$((total - $(logged_sum "$prog/log.txt")))
+  # At most the one interrupted run (a second or two) is stored but not logged.
+  [ "$now" -ge "$gap" ] && [ "$now" -le $((gap + 3)) ] ||
+    fail "round $round: total $total against $(logged_sum "$prog/log.txt") logged (gap was $gap)"
+  gap=$now
+  ls "$prog" | grep -qE '\.(ini|txt)\.' && fail "round $round: a temporary file was left: $(ls "$prog")"
+done
+echo "after 12 kills: total $total, logged $(logged_sum "$prog/log.txt")"
+
+# 2. A full disk during Stop. A small filesystem of our own where we may mount
+# one; otherwise a file size limit on the program has the same effect.
+prog=$E2E_TMP/full
+mkdir -p "$prog"
+if mount -t tmpfs -o size=$(($(du -sk "$(dirname "$binary")" | cut -f1) + 4096))k tmpfs "$prog" 2>/dev/null; then
+  disk=tmpfs
+  trap 'umount -l "$E2E_TMP/full" 2>/dev/null; stop_desktop' EXIT
+else
+  disk=limit
+fi
+install_program "$binary" "$prog"
+start_program "$prog"
+start_run
+sleep 1.2
+stop_run
+wait_for 5 test -f "$prog/log.txt" || fail "the first Stop wrote no log"
+# The log ends at a block boundary, so that its next line needs new space.
+size=$(stat -c %s "$prog/log.txt")
+pad=$(((4096 - size % 4096) % 4096))
+[ "$pad" -lt 2 ] && pad=$((pad + 4096))
+{ head -c $((pad - 2)) /dev/zero | tr '\0' x; printf '\r\n'; } >>"$prog/log.txt"
+cp "$prog/hourwick.ini" "$E2E_TMP/ini.before"
+cp "$prog/log.txt" "$E2E_TMP/log.before"
+if [ "$disk" = tmpfs ]; then
+  dd if=/dev/zero of="$prog/filler" bs=4k >/dev/null 2>&1 || true
+  reason="No space left on device"
+else
+  prlimit --pid "$PROGRAM" --fsize=64:unlimited
+  reason="File too large"
+fi
+start_run
+sleep 2.2
+stop_run
+# The settings write fails first; its box is modal, and the log line follows
+# once it is dismissed, with a box of its own.
+wait_for 10 boxes_are 1 || fail "a full disk gave no error box"
+import -window root "$ARTIFACTS/faults-full-disk.png"
+reported() { grep -qF "\"$prog/$1\": $reason" "$E2E_TMP/errors.log"; }
+both_reported() { reported hourwick.ini && reported log.txt; }
+for _ in $(seq 20); do
+  dismiss_boxes
+  both_reported && break
+  sleep 0.3
+done
+both_reported || fail "the errors do not name both files: $(cat "$E2E_TMP/errors.log")"
+dismiss_boxes
+cmp -s "$prog/hourwick.ini" "$E2E_TMP/ini.before" || fail "hourwick.ini changed on a full disk"
+cmp -s "$prog/log.txt" "$E2E_TMP/log.before" || fail "log.txt changed on a full disk"
+if [ "$disk" = tmpfs ]; then rm -f "$prog/filler"; else prlimit --pid "$PROGRAM" --fsize=unlimited:unlimited; fi
+first=$(stored_total "$E2E_TMP/ini.before")
+start_run
+sleep 1.2
+stop_run
+saved() { [ "$(stored_total "$prog/hourwick.ini")" -ge $((first + 3)) ]; }
+wait_for 5 saved || fail "the Stop after space came back did not save the runs: $(cat "$prog/hourwick.ini")"
+[ "$(wc -l <"$prog/log.txt")" -eq $(($(wc -l <"$E2E_TMP/log.before") + 1)) ] ||
+  fail "the Stop after space came back did not add its log line"
+boxes_are 0 || fail "an error box after space came back"
+end_program
+echo "full disk ($disk): reported, nothing changed, then saved"
+
+# 3. Read-only and unreadable settings files.
+prog=$E2E_TMP/readonly
+install_program "$binary" "$prog"
+printf '%s\r\n' "[Form1]" "ShowCmd=1" "ComboBoxTask_ItemIndex=0" "" "[Form1\\ComboBoxTask_Items]" "Count=1" "Item0=My work @ 100" "" >"$prog/hourwick.ini"
+chmod 0444 "$prog/hourwick.ini"
+cp "$prog/hourwick.ini" "$E2E_TMP/readonly.before"
+: >"$E2E_TMP/errors.log"
+start_program "$prog"
+start_run
+sleep 1.2
+stop_run
+sleep 0.5
+boxes_are 0 || fail "a read-only settings file gave an error box"
+end_program
+cmp -s "$prog/hourwick.ini" "$E2E_TMP/readonly.before" || fail "the read-only hourwick.ini was written"
+grep -q 'hourwick.ini' "$E2E_TMP/errors.log" && fail "a read-only file gave a message: $(cat "$E2E_TMP/errors.log")"
+grep -q '   My work'$'\r$' "$prog/log.txt" || fail "the run with a read-only settings file was not logged"
+
+prog=$E2E_TMP/unreadable
+install_program "$binary" "$prog"
+mkdir "$prog/hourwick.ini"
+start_program "$prog"
+wait_for 5 boxes_are 1 || fail "an unreadable hourwick.ini was not reported"
+grep -qF "\"$prog/hourwick.ini\"" "$E2E_TMP/errors.log" || fail "the report does not name hourwick.ini"
+dismiss_boxes
+start_run
+sleep 1.2
+stop_run
+sleep 0.5
+boxes_are 0 || fail "a Stop with an unreadable settings file gave an error box"
+end_program
+[ -d "$prog/hourwick.ini" ] || fail "the unreadable hourwick.ini was replaced"
+echo "faults test passed"
