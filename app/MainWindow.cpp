@@ -706,12 +706,8 @@ void MainWindow::showWindowAgain()
 
 bool MainWindow::saveSettings()
 {
+    // Whatever went wrong is shown over a window that already shows the stop.
     mirrorTracker();
-    return saveSettingsFile();
-}
-
-bool MainWindow::saveSettingsFile()
-{
     JvFormStorage1.storeSettings(*this);
     const FileStore::Error error = JvAppIniFileStorage1.write();
     if (error)

@@ -104,8 +104,6 @@ private:
     void JvTimerInactineTimer();
     void TrayIcon1BalloonClick();
     void InitLanguageTables();
-    // Stop's save: the controls into the memory copy, the copy to the file.
-    bool saveSettingsFile();
     void minimiseApplication();
     void reportErrorLater(const QString &text);
 
@@ -132,6 +130,7 @@ private:
     void notificationCheck() override;
     void inactivityCheck() override;
     void stopSound() override;
+    // Stop's save: the controls into the memory copy, the copy to the file.
     bool saveSettings() override;
     bool appendLogLine(const std::string &taskText, std::int32_t runSeconds,
                        std::int32_t totalSeconds) override;

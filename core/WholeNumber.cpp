@@ -2,8 +2,6 @@
 
 #include <bit>
 
-namespace {
-
 int hexDigitValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -14,6 +12,8 @@ int hexDigitValue(char c)
         return c - 'A' + 10;
     return -1;
 }
+
+namespace {
 
 std::optional<std::uint32_t> parseHex(std::string_view digits)
 {

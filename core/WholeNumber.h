@@ -9,3 +9,6 @@
 // introduced by "$", "x", "X", "0x" or "0X". Anything else, trailing characters
 // included, or a decimal value outside the signed 32-bit range, gives no number.
 std::optional<std::int32_t> parseWholeNumber(std::string_view text);
+
+// The value of a hexadecimal digit of either case, or -1.
+int hexDigitValue(char c);

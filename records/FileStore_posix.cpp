@@ -75,18 +75,6 @@ bool isReadOnly(const std::filesystem::path &file)
     return stat(file.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR);
 }
 
-ReadResult readFile(const std::filesystem::path &file)
-{
-    ReadResult result;
-    result.exists = FileStore::exists(file);
-    if (!result.exists)
-        return result;
-    result.error = scanFile(file, [&](std::string_view chunk) { result.bytes.append(chunk); });
-    if (result.error)
-        result.bytes.clear();
-    return result;
-}
-
 Error scanFile(const std::filesystem::path &file,
                const std::function<void(std::string_view chunk)> &consumer)
 {

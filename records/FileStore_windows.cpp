@@ -77,18 +77,6 @@ bool isReadOnly(const std::filesystem::path &file)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
 
-ReadResult readFile(const std::filesystem::path &file)
-{
-    ReadResult result;
-    result.exists = FileStore::exists(file);
-    if (!result.exists)
-        return result;
-    result.error = scanFile(file, [&](std::string_view chunk) { result.bytes.append(chunk); });
-    if (result.error)
-        result.bytes.clear();
-    return result;
-}
-
 Error scanFile(const std::filesystem::path &file,
                const std::function<void(std::string_view chunk)> &consumer)
 {

@@ -13,17 +13,6 @@ namespace SettingsValues {
 
 namespace {
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The number an 80-bit extended image stands for, by arithmetic on its bytes:
 // a 64-bit significand with an explicit integer bit, then sign and a 15-bit
 // exponent biased by 16383, each least significant byte first.
@@ -128,8 +117,8 @@ std::optional<double> readSpinValue(std::string_view value)
         return std::nullopt;
     std::array<std::uint8_t, 10> bytes{};
     for (std::size_t i = 0; i < 10; ++i) {
-        const int high = hexValue(digits[2 * i]);
-        const int low = hexValue(digits[2 * i + 1]);
+        const int high = hexDigitValue(digits[2 * i]);
+        const int low = hexDigitValue(digits[2 * i + 1]);
         if (high < 0 || low < 0)
             return readDecimal(value);
         bytes[i] = static_cast<std::uint8_t>(high * 16 + low);

@@ -19,9 +19,7 @@ printf '%s\r\n' "[Form1]" "CheckBInactive_Checked=TRUE" "CheckBoxTictac_Checked=
 
 dbus-monitor --session "interface='org.freedesktop.Notifications'" >"$E2E_TMP/bus.log" 2>&1 &
 E2E_PIDS+=($!)
-"$prog/hourwick" >"$E2E_TMP/program.log" 2>&1 &
-E2E_PIDS+=($!)
-wait_for 10 main_window || fail "the main window did not appear"
+run_program "$prog"
 wait_for 10 tray_icon || fail "no icon in the tray"
 read -r x y _ _ < <(window_geometry "$(main_window)")
 px=$((x + 320)) py=$((y + 78))

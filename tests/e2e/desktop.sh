@@ -114,6 +114,13 @@ install_program() {
 
 MAIN_TITLE="Hourwick - Hourwick Team"
 
+# Starts the program installed in a directory and waits for its window.
+run_program() { # dir
+  "$1/hourwick" >>"$E2E_TMP/program.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 10 main_window || fail "the main window did not appear"
+}
+
 main_window() {
   xdotool search --onlyvisible --name "^${MAIN_TITLE}\$" 2>/dev/null | head -n 1
 }

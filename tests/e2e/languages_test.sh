@@ -6,9 +6,7 @@ binary=$1
 
 start_desktop
 install_program "$binary" "$E2E_TMP/prog"
-"$E2E_TMP/prog/hourwick" >"$E2E_TMP/program.log" 2>&1 &
-E2E_PIDS+=($!)
-wait_for 10 main_window || fail "the main window did not appear"
+run_program "$E2E_TMP/prog"
 id=$(main_window)
 read -r x y w h < <(window_geometry "$id")
 

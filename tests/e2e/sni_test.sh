@@ -14,9 +14,7 @@ wait_for 10 dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatch
   fail "the watcher did not come up"
 
 install_program "$binary" "$E2E_TMP/prog"
-"$E2E_TMP/prog/hourwick" >"$E2E_TMP/program.log" 2>&1 &
-E2E_PIDS+=($!)
-wait_for 10 main_window || fail "the main window did not appear"
+run_program "$E2E_TMP/prog"
 registered() { [ -s "$E2E_TMP/items" ]; }
 wait_for 10 registered || fail "the icon did not register with the watcher"
 item=$(head -n 1 "$E2E_TMP/items")

@@ -8,9 +8,7 @@ binary=$1
 
 start_desktop bus notifications tray wm
 install_program "$binary" "$E2E_TMP/prog"
-"$E2E_TMP/prog/hourwick" >"$E2E_TMP/program.log" 2>&1 &
-E2E_PIDS+=($!)
-wait_for 10 main_window || fail "the main window did not appear"
+run_program "$E2E_TMP/prog"
 wait_for 10 tray_icon || fail "no icon in the tray"
 import -window root -crop 200x30+1080+0 "$ARTIFACTS/tray.png"
 
