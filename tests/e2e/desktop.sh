@@ -46,7 +46,8 @@ start_desktop() {
   export XDG_RUNTIME_DIR=$E2E_TMP/runtime
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   exec {displayfd}<> <(:)
-  Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+  # -noreset: a server that resets when its last client leaves refuses the next one meanwhile.
+  Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_PIDS+=($!)
   local display
   read -r -t 10 display <&"$displayfd" || fail "Xvfb did not start"
