@@ -61,7 +61,6 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     JvTimer1->setObjectName(QStringLiteral("JvTimer1"));
     connect(JvTimer1, &TickTimer::timeout, this, &MainWindow::JvTimer1Timer);
     TrayIcon1 = m_services.tray;
-    TrayIcon1->setHint(QString());
     TrayIcon1->show();
     connect(TrayIcon1, &NotificationArea::clicked, this, &MainWindow::TrayIcon1Click);
     connect(TrayIcon1, &NotificationArea::balloonClicked, this, &MainWindow::TrayIcon1BalloonClick);
@@ -454,10 +453,8 @@ void MainWindow::JvTimer1Timer()
 
 void MainWindow::JvLabelDisplayDblClick()
 {
-    if (m_tracker.isRunning())
-        SBStopClick();
-    else
-        SBStartClick();
+    m_tracker.toggle();
+    mirrorTracker();
 }
 
 void MainWindow::SBHideClick()
@@ -593,7 +590,7 @@ void MainWindow::startSound()
 
 void MainWindow::CheckBoxTictacClick()
 {
-    JvWavePlayer1.boxClicked(m_tracker.controls().stopEnabled, CheckBoxTictac->isChecked());
+    JvWavePlayer1.boxClicked(isRunning(), CheckBoxTictac->isChecked());
 }
 
 void MainWindow::JvTimerInactineTimer()

@@ -16,7 +16,6 @@ public:
 
     explicit TickSchedule(std::chrono::milliseconds interval) : m_interval(interval) {}
 
-    Duration interval() const { return m_interval; }
     bool isActive() const { return m_active; }
 
     // Starts a new period: the first tick is due one interval after now.

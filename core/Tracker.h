@@ -35,7 +35,6 @@ public:
     const std::string &displayText() const { return m_displayText; }
     const std::string &totalText() const { return m_totalText; }
     const RunControls &controls() const { return m_controls; }
-    std::uint32_t displayColor() const { return m_controls.displayColor; }
     void setDisplayColor(std::uint32_t color) { m_controls.displayColor = color; }
 
     TaskList &tasks() { return m_tasks; }

@@ -13,7 +13,6 @@ class LinkLabel : public QLabel
 public:
     explicit LinkLabel(const QString &text, QWidget *parent = nullptr);
 
-    bool isHot() const { return m_hot; }
     static QColor hotColor();
 
 signals:

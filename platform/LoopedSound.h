@@ -16,7 +16,6 @@ public:
     // Plays the file from its beginning.
     virtual void play(const QString &file, bool loop) = 0;
     virtual void stop() = 0;
-    virtual bool isPlaying() const = 0;
     // Called when a file turns out not to be playable.
     virtual void setErrorHandler(std::function<void()> onError) = 0;
 };

@@ -74,8 +74,3 @@ void QtWavePlayer::stop()
     if (m_sound)
         m_sound->stop();
 }
-
-bool QtWavePlayer::isPlaying() const
-{
-    return m_sound && m_sound->isPlaying();
-}

@@ -25,8 +25,6 @@ public:
     void play() override;
     void stop() override;
 
-    bool isPlaying() const;
-
 private:
     bool ensureSound();
 

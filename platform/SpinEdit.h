@@ -15,8 +15,6 @@ class SpinEdit : public QAbstractSpinBox
 public:
     SpinEdit(int minimum, int maximum, QWidget *parent = nullptr);
 
-    int minimum() const { return m_minimum; }
-    int maximum() const { return m_maximum; }
     int value() const;
     // Assigns a number: rounded to a whole number, cropped, and written as text.
     // A value that is not a number sets the minimum.

@@ -16,7 +16,6 @@ public:
     // the POSIX locale) counts as UTF-8, of which ASCII is a part.
     static CodePageConverter system();
 
-    const std::string &codePage() const { return m_codePage; }
     bool isUtf8() const { return m_isUtf8; }
 
     std::string toUtf8(std::string_view text) const;

@@ -45,7 +45,6 @@ public:
     }
 
     void stop() override { m_effect.stop(); }
-    bool isPlaying() const override { return m_effect.isPlaying(); }
     void setErrorHandler(std::function<void()> onError) override { m_onError = std::move(onError); }
 
 private:
