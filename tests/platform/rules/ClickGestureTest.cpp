@@ -1,4 +1,3 @@
-#include "BalloonLifetime.h"
 #include "ClickGesture.h"
 
 #include <gtest/gtest.h>
@@ -69,19 +68,6 @@ TEST(ClickGesture, DoubleClickActsAtOnce)
     EXPECT_TRUE(g.doubleClick(at(200ms)));
     EXPECT_FALSE(g.due());
     EXPECT_FALSE(g.expire(at(400ms)));
-}
-
-TEST(BalloonLifetime, AllGoFiveSecondsAfterTheLatest)
-{
-    BalloonLifetime life;
-    EXPECT_FALSE(life.removeAt());
-    life.shown(at(0ms));
-    life.shown(at(3000ms));
-    EXPECT_FALSE(life.due(at(4999ms)));
-    EXPECT_FALSE(life.due(at(7999ms)));
-    EXPECT_TRUE(life.due(at(8000ms)));
-    life.removed();
-    EXPECT_FALSE(life.due(at(9000ms)));
 }
 
 } // namespace
