@@ -2,8 +2,15 @@
 
 #include "MonotonicClock.h"
 
+#include <utility>
+
 TickTimer::TickTimer(std::chrono::milliseconds interval, QObject *parent)
-    : QObject(parent), m_schedule(interval)
+    : TickTimer(interval, monotonicNow, parent)
+{
+}
+
+TickTimer::TickTimer(std::chrono::milliseconds interval, Clock clock, QObject *parent)
+    : QObject(parent), m_clock(std::move(clock)), m_schedule(interval)
 {
     m_wakeTimer.setSingleShot(true);
     m_wakeTimer.setTimerType(Qt::PreciseTimer);
@@ -15,7 +22,7 @@ void TickTimer::setEnabled(bool enabled)
     if (enabled == isEnabled())
         return;
     if (enabled) {
-        m_schedule.start(monotonicNow());
+        m_schedule.start(m_clock());
         arm();
     } else {
         m_schedule.stop();
@@ -25,7 +32,7 @@ void TickTimer::setEnabled(bool enabled)
 
 void TickTimer::wake()
 {
-    if (m_schedule.takeDueTick(monotonicNow())) {
+    if (m_schedule.takeDueTick(m_clock())) {
         // The wake timer stays unarmed while the handler runs, so a handler that
         // opens a modal dialog does not receive a second tick inside it.
         m_handling = true;
@@ -40,7 +47,7 @@ void TickTimer::arm()
 {
     if (m_handling)
         return;
-    const auto wait = m_schedule.nextDue() - monotonicNow();
+    const auto wait = m_schedule.nextDue() - m_clock();
     const auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(wait).count();
     m_wakeTimer.start(static_cast<int>(std::max<long long>(waitMs, 0)));
 }

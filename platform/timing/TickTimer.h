@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 
 // A periodic timer for the run counter and the reminders. Ticks arrive on the
 // thread of the timer one at a time, never while a tick handler is still
@@ -16,7 +17,12 @@ class TickTimer : public QObject
     Q_OBJECT
 
 public:
+    // Where the timer reads the time; tests pass a clock they move by hand.
+    using Clock = std::function<TickSchedule::TimePoint()>;
+
+    // A timer on the monotonic clock, which stands still while the machine is suspended.
     explicit TickTimer(std::chrono::milliseconds interval, QObject *parent = nullptr);
+    TickTimer(std::chrono::milliseconds interval, Clock clock, QObject *parent = nullptr);
 
     bool isEnabled() const { return m_schedule.isActive(); }
     // Enabling starts a fresh period; enabling an enabled timer changes nothing.
@@ -29,6 +35,7 @@ private:
     void wake();
     void arm();
 
+    Clock m_clock;
     TickSchedule m_schedule;
     QTimer m_wakeTimer;
     bool m_handling = false;

@@ -1,84 +1,124 @@
 #include "TickTimer.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
-#include <thread>
-
 using namespace std::chrono_literals;
+
+namespace {
+
+// The only time the timer sees: it moves when the test moves it, so what the
+// timer does depends on no machine's speed. The event loop still turns in
+// real time, but no outcome depends on how long it takes.
+struct ManualClock
+{
+    TickSchedule::TimePoint now{};
+
+    TickTimer::Clock reader()
+    {
+        return [this] { return now; };
+    }
+};
+
+} // namespace
 
 class TstTickTimer : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void firstTickWithinOneInterval()
+    void firstTickOneIntervalAfterEnabling()
     {
-        TickTimer timer(100ms);
+        ManualClock clock;
+        TickTimer timer(20ms, clock.reader());
         QSignalSpy ticks(&timer, &TickTimer::timeout);
-        QElapsedTimer clock;
-        clock.start();
         timer.setEnabled(true);
-        QVERIFY(ticks.wait(1000));
-        QVERIFY2(clock.elapsed() >= 100, "a tick came before its interval");
-        QVERIFY2(clock.elapsed() < 300, "the first tick came late");
+        clock.now += 19ms;
+        QTest::qWait(60);
+        QVERIFY2(ticks.isEmpty(), "a tick came before its interval");
+        clock.now += 1ms;
+        QTRY_COMPARE(ticks.count(), 1);
+        QTest::qWait(60);
+        QCOMPARE(ticks.count(), 1); // the next one is due a whole interval later
     }
 
     void queuedLateTickIsDropped()
     {
-        TickTimer timer(20ms);
+        ManualClock clock;
+        TickTimer timer(20ms, clock.reader());
         QSignalSpy ticks(&timer, &TickTimer::timeout);
         timer.setEnabled(true);
-        // The wake-up falls due while the thread is busy; then the timer is disabled.
-        std::this_thread::sleep_for(60ms);
+        // The tick falls due while the thread is busy; then the timer is disabled.
+        clock.now += 60ms;
         timer.setEnabled(false);
-        QTest::qWait(100);
+        QTest::qWait(60);
         QCOMPARE(ticks.count(), 0);
     }
 
     void stallGivesNoBurst()
     {
-        TickTimer timer(20ms);
+        ManualClock clock;
+        TickTimer timer(20ms, clock.reader());
         QSignalSpy ticks(&timer, &TickTimer::timeout);
         timer.setEnabled(true);
-        QVERIFY(ticks.wait(1000));
+        clock.now += 20ms;
+        QTRY_COMPARE(ticks.count(), 1);
         ticks.clear();
-        std::this_thread::sleep_for(300ms);
-        QTest::qWait(10);
+        // Fifteen intervals pass at once, as when the process was stopped.
+        clock.now += 300ms;
+        QTRY_COMPARE(ticks.count(), 1);
+        QTest::qWait(60);
         QCOMPARE(ticks.count(), 1);
     }
 
     void noTickInsideARunningHandler()
     {
-        TickTimer timer(10ms);
+        ManualClock clock;
+        TickTimer timer(10ms, clock.reader());
         int depth = 0;
         int maxDepth = 0;
         int count = 0;
         connect(&timer, &TickTimer::timeout, this, [&] {
             ++depth;
             maxDepth = std::max(maxDepth, depth);
+            // Each tick leaves the next one due at once.
+            clock.now += 10ms;
             if (++count == 1)
-                QTest::qWait(100); // a modal dialog inside a tick handler
+                QTest::qWait(60); // a modal dialog inside a tick handler
+            if (count == 3)
+                timer.setEnabled(false);
             --depth;
         });
         timer.setEnabled(true);
-        QTRY_VERIFY_WITH_TIMEOUT(count >= 3, 2000);
+        clock.now += 10ms;
+        QTRY_COMPARE(count, 3);
         QCOMPARE(maxDepth, 1);
     }
 
     void disableInsideTheHandlerEndsTheTicks()
     {
-        TickTimer timer(10ms);
+        ManualClock clock;
+        TickTimer timer(10ms, clock.reader());
         int count = 0;
         connect(&timer, &TickTimer::timeout, this, [&] {
             ++count;
             timer.setEnabled(false);
         });
         timer.setEnabled(true);
-        QTest::qWait(100);
+        clock.now += 10ms;
+        QTRY_COMPARE(count, 1);
+        clock.now += 100ms;
+        QTest::qWait(60);
         QCOMPARE(count, 1);
         QVERIFY(!timer.isEnabled());
+    }
+
+    void ticksOnTheMonotonicClockByDefault()
+    {
+        TickTimer timer(10ms);
+        QSignalSpy ticks(&timer, &TickTimer::timeout);
+        timer.setEnabled(true);
+        QVERIFY(ticks.wait(5000));
     }
 };
 
