@@ -1,4 +1,3 @@
-include(CTest)
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
