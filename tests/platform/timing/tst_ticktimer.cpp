@@ -7,17 +7,20 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The only time the timer sees: it moves when the test moves it, so what the
-// timer does depends on no machine's speed. The event loop still turns in
-// real time, but no outcome depends on how long it takes.
-struct ManualClock
+// A timer on a clock the test moves by hand, with its ticks counted. The
+// clock is the only time the timer sees, so what it does depends on no
+// machine's speed: the event loop still turns in real time, but no outcome
+// depends on how long that takes.
+struct HandMovedTimer
 {
-    TickSchedule::TimePoint now{};
-
-    TickTimer::Clock reader()
+    explicit HandMovedTimer(std::chrono::milliseconds interval)
+        : timer(interval, [this] { return now; })
     {
-        return [this] { return now; };
     }
+
+    TickSchedule::TimePoint now{};
+    TickTimer timer;
+    QSignalSpy ticks{&timer, &TickTimer::timeout};
 };
 
 } // namespace
@@ -29,88 +32,80 @@ class TstTickTimer : public QObject
 private slots:
     void firstTickOneIntervalAfterEnabling()
     {
-        ManualClock clock;
-        TickTimer timer(20ms, clock.reader());
-        QSignalSpy ticks(&timer, &TickTimer::timeout);
-        timer.setEnabled(true);
-        clock.now += 19ms;
+        HandMovedTimer f(20ms);
+        f.timer.setEnabled(true);
+        f.now += 19ms;
         QTest::qWait(60);
-        QVERIFY2(ticks.isEmpty(), "a tick came before its interval");
-        clock.now += 1ms;
-        QTRY_COMPARE(ticks.count(), 1);
+        QVERIFY2(f.ticks.isEmpty(), "a tick came before its interval");
+        f.now += 1ms;
+        QTRY_COMPARE(f.ticks.count(), 1);
         QTest::qWait(60);
-        QCOMPARE(ticks.count(), 1); // the next one is due a whole interval later
+        QCOMPARE(f.ticks.count(), 1); // the next one is due a whole interval later
     }
 
     void queuedLateTickIsDropped()
     {
-        ManualClock clock;
-        TickTimer timer(20ms, clock.reader());
-        QSignalSpy ticks(&timer, &TickTimer::timeout);
-        timer.setEnabled(true);
+        HandMovedTimer f(20ms);
+        f.timer.setEnabled(true);
         // The tick falls due while the thread is busy; then the timer is disabled.
-        clock.now += 60ms;
-        timer.setEnabled(false);
+        f.now += 60ms;
+        f.timer.setEnabled(false);
         QTest::qWait(60);
-        QCOMPARE(ticks.count(), 0);
+        QCOMPARE(f.ticks.count(), 0);
     }
 
     void stallGivesNoBurst()
     {
-        ManualClock clock;
-        TickTimer timer(20ms, clock.reader());
-        QSignalSpy ticks(&timer, &TickTimer::timeout);
-        timer.setEnabled(true);
-        clock.now += 20ms;
-        QTRY_COMPARE(ticks.count(), 1);
-        ticks.clear();
+        HandMovedTimer f(20ms);
+        f.timer.setEnabled(true);
+        f.now += 20ms;
+        QTRY_COMPARE(f.ticks.count(), 1);
+        f.ticks.clear();
         // Fifteen intervals pass at once, as when the process was stopped.
-        clock.now += 300ms;
-        QTRY_COMPARE(ticks.count(), 1);
+        f.now += 300ms;
+        QTRY_COMPARE(f.ticks.count(), 1);
         QTest::qWait(60);
-        QCOMPARE(ticks.count(), 1);
+        QCOMPARE(f.ticks.count(), 1);
     }
 
     void noTickInsideARunningHandler()
     {
-        ManualClock clock;
-        TickTimer timer(10ms, clock.reader());
+        HandMovedTimer f(10ms);
         int depth = 0;
         int maxDepth = 0;
         int count = 0;
-        connect(&timer, &TickTimer::timeout, this, [&] {
+        connect(&f.timer, &TickTimer::timeout, this, [&] {
             ++depth;
             maxDepth = std::max(maxDepth, depth);
             // Each tick leaves the next one due at once.
-            clock.now += 10ms;
+            f.now += 10ms;
             if (++count == 1)
                 QTest::qWait(60); // a modal dialog inside a tick handler
             if (count == 3)
-                timer.setEnabled(false);
+                f.timer.setEnabled(false);
             --depth;
         });
-        timer.setEnabled(true);
-        clock.now += 10ms;
+        f.timer.setEnabled(true);
+        f.now += 10ms;
         QTRY_COMPARE(count, 3);
         QCOMPARE(maxDepth, 1);
     }
 
     void disableInsideTheHandlerEndsTheTicks()
     {
-        ManualClock clock;
-        TickTimer timer(10ms, clock.reader());
+        HandMovedTimer f(10ms);
         int count = 0;
-        connect(&timer, &TickTimer::timeout, this, [&] {
+        connect(&f.timer, &TickTimer::timeout, this, [&] {
             ++count;
-            timer.setEnabled(false);
+            f.timer.setEnabled(false);
         });
-        timer.setEnabled(true);
-        clock.now += 10ms;
+        f.timer.setEnabled(true);
+        f.now += 10ms;
         QTRY_COMPARE(count, 1);
-        clock.now += 100ms;
+        f.now += 100ms;
         QTest::qWait(60);
         QCOMPARE(count, 1);
-        QVERIFY(!timer.isEnabled());
+        QVERIFY(!f.timer.isEnabled());
     }
 
     void ticksOnTheMonotonicClockByDefault()
