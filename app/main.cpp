@@ -62,15 +62,15 @@ int main(int argc, char *argv[])
 
     const ProgramPlaces places = programPlaces(
         QCoreApplication::applicationDirPath().toStdU16String(),
-        {HOURWICK_INSTALL_BINDIR, HOURWICK_MODULEDIR_FROM_BINDIR, HOURWICK_SOUNDDIR_FROM_BINDIR},
+        {HOURWICK_INSTALL_BINDIR, HOURWICK_RESOURCEDIR_FROM_BINDIR},
         qgetenv("XDG_DATA_HOME").toStdString(), QDir::homePath().toStdU16String());
 
     keepRunningAtFileSizeLimit();
     QtPrompts prompts;
     TrayIcon tray(programIcon());
     const std::unique_ptr<IdleSource> idle = createIdleSource();
-    QtWavePlayer player(toQString(places.module));
-    MainWindow window({toQString(places.sound), &prompts,
+    QtWavePlayer player(toQString(places.resources));
+    MainWindow window({toQString(places.resources), &prompts,
                        [](const QUrl &url) { QDesktopServices::openUrl(url); }, &tray, idle.get(),
                        &player, toQString(places.data)});
     // The window hides into the notification area; only its close ends the program.

@@ -27,17 +27,15 @@ ProgramPlaces programPlaces(const std::filesystem::path &programDirectory,
                             const InstalledLayout &layout, std::string_view xdgDataHome,
                             const std::filesystem::path &home)
 {
-    ProgramPlaces places{programDirectory, programDirectory, programDirectory};
+    ProgramPlaces places{programDirectory, programDirectory};
     if (sameDirectory(programDirectory, layout.binDirectory)) {
         const std::filesystem::path xdg(xdgDataHome);
         const std::filesystem::path dataHome =
             xdg.is_absolute() ? xdg : home / ".local" / "share";
         places.data = dataHome / "hourwick";
     }
-    if (!layout.moduleDirectory.empty() &&
-        isDirectory(programDirectory / layout.moduleDirectory)) {
-        places.module = (programDirectory / layout.moduleDirectory).lexically_normal();
-        places.sound = (programDirectory / layout.soundDirectory).lexically_normal();
-    }
+    if (!layout.resourceDirectory.empty() &&
+        isDirectory(programDirectory / layout.resourceDirectory))
+        places.resources = (programDirectory / layout.resourceDirectory).lexically_normal();
     return places;
 }

@@ -8,10 +8,8 @@ struct ProgramPlaces
 {
     // The settings file and the log.
     std::filesystem::path data;
-    // The tic-tac sound "timer.wav".
-    std::filesystem::path sound;
-    // The sound module.
-    std::filesystem::path module;
+    // The sound module and the tic-tac sound "timer.wav".
+    std::filesystem::path resources;
 };
 
 // The places of an installation, as the build was configured for it.
@@ -19,9 +17,10 @@ struct InstalledLayout
 {
     // Where the installed program lives (an absolute path).
     std::filesystem::path binDirectory;
-    // Where the sound module and the sound lie, relative to binDirectory.
-    std::filesystem::path moduleDirectory;
-    std::filesystem::path soundDirectory;
+    // Where the sound module and the sound lie, relative to binDirectory. It is
+    // not the data folder's parent, which with a prefix of ~/.local would
+    // mix the installed files with the user's.
+    std::filesystem::path resourceDirectory;
 };
 
 // The copy running from layout.binDirectory is the installed program: a
@@ -31,7 +30,7 @@ struct InstalledLayout
 // other copy (a build tree, a folder of its own, a copy on a stick) keeps them
 // beside itself. The module and the sound are taken from where an installation
 // puts them when that folder is there beside the copy (so that an installation
-// moved elsewhere still plays), and from beside the copy otherwise.
+// unpacked elsewhere still plays), and from beside the copy otherwise.
 ProgramPlaces programPlaces(const std::filesystem::path &programDirectory,
                             const InstalledLayout &layout, std::string_view xdgDataHome,
                             const std::filesystem::path &home);

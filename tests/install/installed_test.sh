@@ -11,10 +11,11 @@ cmake --install "$build" >"$E2E_TMP/install.log" 2>&1 || fail "cmake --install f
 for file in bin/hourwick share/applications/org.example.hourwick.desktop \
   share/metainfo/org.example.hourwick.metainfo.xml share/man/man1/hourwick.1.gz \
   share/icons/hicolor/16x16/apps/org.example.hourwick.png \
-  share/icons/hicolor/256x256/apps/org.example.hourwick.png share/hourwick/timer.wav; do
+  share/icons/hicolor/256x256/apps/org.example.hourwick.png ; do
   [ -f "$prefix/$file" ] || fail "the installed tree lacks $file"
 done
-compgen -G "$prefix/lib*/hourwick/hourwick_sound.so" >/dev/null || fail "no installed sound module"
+compgen -G "$prefix/lib*/hourwick/hourwick_sound.so" >/dev/null &&
+  compgen -G "$prefix/lib*/hourwick/timer.wav" >/dev/null || fail "no installed sound module or sound"
 
 export HOME=$E2E_TMP/home
 unset XDG_DATA_HOME

@@ -16,10 +16,9 @@ struct PlacesCase
     const char *program;
     const char *configuredBin;
     const char *xdgDataHome; // absolute ones are taken below the root
-    bool installedFolders;   // lib/hourwick and share/hourwick exist beside bin
+    bool installedFolder;    // lib/hourwick exists beside bin
     const char *data;
-    const char *sound;
-    const char *module;
+    const char *resources;
 };
 
 class ProgramPlacesTest : public testing::TestWithParam<PlacesCase>
@@ -32,12 +31,10 @@ TEST_P(ProgramPlacesTest, ChoosesTheFolders)
     TempDirectory root;
     fs::create_directories(root / "usr/bin");
     fs::create_directories(root / "build/app");
-    if (c.installedFolders) {
+    if (c.installedFolder)
         fs::create_directories(root / "usr/lib/hourwick");
-        fs::create_directories(root / "usr/share/hourwick");
-    }
     const InstalledLayout layout{*c.configuredBin ? root / c.configuredBin : fs::path(),
-                                 "../lib/hourwick", "../share/hourwick"};
+                                 "../lib/hourwick"};
     std::string xdg = c.xdgDataHome;
     if (!xdg.empty() && xdg.front() == '/')
         xdg = (root.path() / xdg.substr(1)).string();
@@ -45,29 +42,28 @@ TEST_P(ProgramPlacesTest, ChoosesTheFolders)
     const ProgramPlaces places = programPlaces(root / c.program, layout, xdg, root / "home/ann");
 
     EXPECT_EQ(places.data, root / c.data);
-    EXPECT_EQ(places.sound, root / c.sound);
-    EXPECT_EQ(places.module, root / c.module);
+    EXPECT_EQ(places.resources, root / c.resources);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Copies, ProgramPlacesTest,
     testing::Values(
         PlacesCase{"InstalledUsesXdgDataHome", "usr/bin", "usr/bin", "/xdg", true, "xdg/hourwick",
-                   "usr/share/hourwick", "usr/lib/hourwick"},
+                   "usr/lib/hourwick"},
         PlacesCase{"InstalledWithoutXdgUsesHomeLocalShare", "usr/bin", "usr/bin", "", true,
-                   "home/ann/.local/share/hourwick", "usr/share/hourwick", "usr/lib/hourwick"},
+                   "home/ann/.local/share/hourwick", "usr/lib/hourwick"},
         PlacesCase{"RelativeXdgDataHomeIsIgnored", "usr/bin", "usr/bin", "rel/xdg", true,
-                   "home/ann/.local/share/hourwick", "usr/share/hourwick", "usr/lib/hourwick"},
+                   "home/ann/.local/share/hourwick", "usr/lib/hourwick"},
         PlacesCase{"ConfiguredFolderWrittenWithSlashAndDots", "usr/bin", "usr/./bin/", "/xdg",
-                   true, "xdg/hourwick", "usr/share/hourwick", "usr/lib/hourwick"},
+                   true, "xdg/hourwick", "usr/lib/hourwick"},
         PlacesCase{"BuildTreeKeepsEverythingBesideItself", "build/app", "usr/bin", "/xdg", true,
-                   "build/app", "build/app", "build/app"},
+                   "build/app", "build/app"},
         PlacesCase{"MovedInstallationKeepsDataBesideItselfButFindsItsSound", "usr/bin",
-                   "opt/bin", "/xdg", true, "usr/bin", "usr/share/hourwick", "usr/lib/hourwick"},
+                   "opt/bin", "/xdg", true, "usr/bin", "usr/lib/hourwick"},
         PlacesCase{"LoneCopyInTheConfiguredFolder", "usr/bin", "usr/bin", "/xdg", false,
-                   "xdg/hourwick", "usr/bin", "usr/bin"},
+                   "xdg/hourwick", "usr/bin"},
         PlacesCase{"NoConfiguredFolder", "usr/bin", "", "/xdg", true, "usr/bin",
-                   "usr/share/hourwick", "usr/lib/hourwick"}),
+                   "usr/lib/hourwick"}),
     [](const testing::TestParamInfo<PlacesCase> &info) { return std::string(info.param.name); });
 
 TEST(ProgramPlaces, ConfiguredFolderReachedThroughALinkIsTheSame)
@@ -76,7 +72,7 @@ TEST(ProgramPlaces, ConfiguredFolderReachedThroughALinkIsTheSame)
     fs::create_directories(root / "usr/bin");
     fs::create_directory_symlink("usr/bin", root / "bin");
     const ProgramPlaces places =
-        programPlaces(root / "usr/bin", {root / "bin", "", ""}, "", root / "home");
+        programPlaces(root / "usr/bin", {root / "bin", ""}, "", root / "home");
     EXPECT_EQ(places.data, root / "home/.local/share/hourwick");
 }
 
