@@ -6,7 +6,6 @@
 source "$(dirname "$0")/../e2e/desktop.sh"
 build=$1 prefix=$2 bindir=$3
 
-rm -rf "$prefix"
 cmake --install "$build" >"$E2E_TMP/install.log" 2>&1 || fail "cmake --install failed"
 for file in bin/hourwick share/applications/org.example.hourwick.desktop \
   share/metainfo/org.example.hourwick.metainfo.xml share/man/man1/hourwick.1.gz \
