@@ -6,6 +6,15 @@
 source "$(dirname "$0")/../e2e/desktop.sh"
 build=$1 prefix=$2 bindir=$3
 
+# The build's record of its last install is the user's (the uninstall target
+# reads it): it comes back when the test ends.
+manifest=$build/install_manifest.txt
+[ -f "$manifest" ] && cp "$manifest" "$E2E_TMP/install_manifest.txt"
+restore_manifest() {
+  if [ -f "$E2E_TMP/install_manifest.txt" ]; then cp "$E2E_TMP/install_manifest.txt" "$manifest"; else rm -f "$manifest"; fi
+}
+trap 'restore_manifest; stop_desktop' EXIT
+
 cmake --install "$build" >"$E2E_TMP/install.log" 2>&1 || fail "cmake --install failed"
 for file in bin/hourwick share/applications/org.example.hourwick.desktop \
   share/metainfo/org.example.hourwick.metainfo.xml share/man/man1/hourwick.1.gz \
@@ -13,6 +22,8 @@ for file in bin/hourwick share/applications/org.example.hourwick.desktop \
   share/icons/hicolor/256x256/apps/org.example.hourwick.png ; do
   [ -f "$prefix/$file" ] || fail "the installed tree lacks $file"
 done
+grep -qx "Exec=$bindir/hourwick" "$prefix/share/applications/org.example.hourwick.desktop" ||
+  fail "the menu entry does not start $bindir/hourwick"
 compgen -G "$prefix/lib*/hourwick/hourwick_sound.so" >/dev/null &&
   compgen -G "$prefix/lib*/hourwick/timer.wav" >/dev/null || fail "no installed sound module or sound"
 
