@@ -60,6 +60,7 @@ int main(int argc, char *argv[])
     // Ties the window to the desktop entry, for its icon and name on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral(HOURWICK_APP_ID));
 
+    // The install layout the build was configured for comes from data/CMakeLists.txt.
     const ProgramPlaces places = programPlaces(
         QCoreApplication::applicationDirPath().toStdU16String(),
         {HOURWICK_INSTALL_BINDIR, HOURWICK_RESOURCEDIR_FROM_BINDIR},
