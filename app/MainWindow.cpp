@@ -48,8 +48,8 @@ void setBackground(QWidget *control, std::uint32_t bgr)
 
 MainWindow::MainWindow(Services services, QWidget *parent)
     : QWidget(parent), m_services(std::move(services)), m_codePage(CodePageConverter::system()),
-      m_tracker(*this), m_log(programFile(ActivityLog::FileName), m_codePage),
-      JvAppIniFileStorage1(programFile(SettingsFile::FileName)),
+      m_tracker(*this), m_log(dataFile(ActivityLog::FileName), m_codePage),
+      JvAppIniFileStorage1(dataFile(SettingsFile::FileName)),
       JvFormStorage1(JvAppIniFileStorage1), m_attention(*this, *m_services.idle),
       JvWavePlayer1(*m_services.player)
 {
@@ -289,6 +289,11 @@ std::string MainWindow::toCodePage(const QString &text) const
 std::filesystem::path MainWindow::programFile(std::string_view name) const
 {
     return std::filesystem::path(m_services.programDirectory.toStdU16String()) / name;
+}
+
+std::filesystem::path MainWindow::dataFile(std::string_view name) const
+{
+    return std::filesystem::path(m_services.dataDirectory.toStdU16String()) / name;
 }
 
 void MainWindow::mirrorTracker()

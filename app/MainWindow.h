@@ -44,7 +44,7 @@ public:
     // What the window needs from outside; tests give their own.
     struct Services
     {
-        // Where "hourwick.ini", "log.txt" and "timer.wav" live.
+        // Where "timer.wav" lies.
         QString programDirectory;
         Prompts *prompts = nullptr;
         std::function<void(const QUrl &)> openUrl;
@@ -54,6 +54,8 @@ public:
         IdleSource *idle = nullptr;
         // Plays the tic-tac while a run is on.
         WavePlayer *player = nullptr;
+        // Where "hourwick.ini" and "log.txt" are kept.
+        QString dataDirectory;
     };
 
     explicit MainWindow(Services services, QWidget *parent = nullptr);
@@ -120,6 +122,7 @@ private:
     QString toText(const std::string &codePageText) const;
     std::string toCodePage(const QString &text) const;
     std::filesystem::path programFile(std::string_view name) const;
+    std::filesystem::path dataFile(std::string_view name) const;
     static QString fromUtf8(const std::string &utf8) { return QString::fromStdString(utf8); }
 
     // The tracker's steps.

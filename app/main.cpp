@@ -1,9 +1,11 @@
+#include "CommandLine.h"
 #include "FileSizeLimit.h"
 #include "FontWarmup.h"
 #include "IdleTime.h"
 #include "MainWindow.h"
 #include "ProgramIcon.h"
 #include "ProgramIdentity.h"
+#include "ProgramPlaces.h"
 #include "QtPrompts.h"
 #include "QtWavePlayer.h"
 #include "SingleInstanceGuard.h"
@@ -12,16 +14,38 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QMessageBox>
+
+#include <cstdio>
+
+namespace {
+
+QString toQString(const std::filesystem::path &path)
+{
+    return QString::fromStdU16String(path.u16string());
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<std::string> answer = commandLineAnswer(argc, argv)) {
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
+
     // Decided before anything else exists: a second copy creates no window,
     // no tray icon and touches no file.
     SingleInstanceGuard guard("Hourwick_Semaphore");
 
     startFontWarmup();
-    QApplication app(argc, argv);
+    // The toolkit gets no argument of ours, so none of its options (-reverse,
+    // -style, ...) changes the program.
+    char programName[] = "hourwick";
+    char *toolkitArgv[] = {programName, nullptr};
+    int toolkitArgc = 1;
+    QApplication app(toolkitArgc, toolkitArgv);
     if (guard.anotherCopyIsRunning()) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Message"),
                         QStringLiteral("Hourwick It is already running"), QMessageBox::Ok);
@@ -33,15 +57,23 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramIdentity::Version));
     QApplication::setApplicationDisplayName(ProgramIdentity::title());
     QApplication::setWindowIcon(programIcon());
+    // Ties the window to the desktop entry, for its icon and name on Wayland.
+    QGuiApplication::setDesktopFileName(QStringLiteral(HOURWICK_APP_ID));
+
+    // The install layout the build was configured for comes from data/CMakeLists.txt.
+    const ProgramPlaces places = programPlaces(
+        QCoreApplication::applicationDirPath().toStdU16String(),
+        {HOURWICK_INSTALL_BINDIR, HOURWICK_RESOURCEDIR_FROM_BINDIR},
+        qgetenv("XDG_DATA_HOME").toStdString(), QDir::homePath().toStdU16String());
 
     keepRunningAtFileSizeLimit();
     QtPrompts prompts;
     TrayIcon tray(programIcon());
     const std::unique_ptr<IdleSource> idle = createIdleSource();
-    QtWavePlayer player(QCoreApplication::applicationDirPath());
-    MainWindow window({QCoreApplication::applicationDirPath(), &prompts,
+    QtWavePlayer player(toQString(places.resources));
+    MainWindow window({toQString(places.resources), &prompts,
                        [](const QUrl &url) { QDesktopServices::openUrl(url); }, &tray, idle.get(),
-                       &player});
+                       &player, toQString(places.data)});
     // The window hides into the notification area; only its close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&window, &MainWindow::closed, &app, &QCoreApplication::quit);

@@ -1,5 +1,6 @@
 // Draws the program icon: a stopwatch in the display's running green.
-// Writes a 32 x 32 PNG with alpha, and the same image as a Windows icon file.
+// Writes a 32 x 32 PNG with alpha and the same image as a Windows icon file,
+// or (with --size) one PNG of any size, for the desktop's icon theme.
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
@@ -11,12 +12,14 @@
 
 namespace {
 
-QImage drawIcon()
+// The drawing is made on a 32-unit square and scaled, so every size is sharp.
+QImage drawIcon(int size)
 {
-    QImage image(32, 32, QImage::Format_ARGB32);
+    QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
 
     const QColor green(1, 126, 38);
     const QColor rim(20, 45, 28);
@@ -87,11 +90,17 @@ QByteArray iconFile(const QByteArray &png)
 
 int main(int argc, char *argv[])
 {
+    if (argc == 4 && QByteArray(argv[1]) == "--size") {
+        const int size = QByteArray(argv[2]).toInt();
+        if (size < 16 || size > 1024)
+            return 2;
+        return drawIcon(size).save(QString::fromLocal8Bit(argv[3]), "PNG") ? 0 : 1;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: make_icon OUT.png OUT.ico\n");
+        std::fprintf(stderr, "usage: make_icon OUT.png OUT.ico | make_icon --size N OUT.png\n");
         return 2;
     }
-    const QImage image = drawIcon();
+    const QImage image = drawIcon(32);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

@@ -29,6 +29,11 @@ std::optional<FileIdentity> identify(const std::filesystem::path &file);
 
 bool exists(const std::filesystem::path &file);
 
+// Creates the missing folders of a path, each for its owner alone (0700 on
+// POSIX), as the user's data folders are made. A failure shows at the write
+// that follows, which names the file.
+void createPrivateDirectories(const std::filesystem::path &directory);
+
 // True when the file exists and is marked read-only: on POSIX its owner has
 // no write permission (decided from the mode, so that it holds for root too).
 bool isReadOnly(const std::filesystem::path &file);

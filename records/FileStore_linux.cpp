@@ -69,6 +69,16 @@ bool exists(const std::filesystem::path &file)
     return stat(file.c_str(), &st) == 0;
 }
 
+void createPrivateDirectories(const std::filesystem::path &directory)
+{
+    std::error_code error;
+    if (directory.empty() || std::filesystem::is_directory(directory, error))
+        return;
+    if (directory.has_relative_path() && directory.parent_path() != directory)
+        createPrivateDirectories(directory.parent_path());
+    mkdir(directory.c_str(), 0700);
+}
+
 bool isReadOnly(const std::filesystem::path &file)
 {
     struct stat st = {};

@@ -71,6 +71,13 @@ bool exists(const std::filesystem::path &file)
     return GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+void createPrivateDirectories(const std::filesystem::path &directory)
+{
+    // New folders under the user's profile are the user's alone by inheritance.
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+}
+
 bool isReadOnly(const std::filesystem::path &file)
 {
     const DWORD attributes = GetFileAttributesW(file.c_str());

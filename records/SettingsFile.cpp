@@ -1,7 +1,5 @@
 #include "SettingsFile.h"
 
-#include <system_error>
-
 SettingsFile::SettingsFile(std::filesystem::path file) : m_path(std::move(file)) {}
 
 FileStore::Error SettingsFile::load()
@@ -23,9 +21,7 @@ FileStore::Error SettingsFile::write()
 {
     if (m_readOnly)
         return std::nullopt;
-    if (m_path.has_parent_path()) {
-        std::error_code error;
-        std::filesystem::create_directories(m_path.parent_path(), error);
-    }
+    if (m_path.has_parent_path())
+        FileStore::createPrivateDirectories(m_path.parent_path());
     return FileStore::replaceFile(m_path, m_document.serialize());
 }

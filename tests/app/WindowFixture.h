@@ -53,7 +53,7 @@ struct WindowFixture
     {
         window = std::make_unique<MainWindow>(MainWindow::Services{
             directory.path(), &prompts, [this](const QUrl &url) { openedUrls << url; }, &tray,
-            &idle, &player});
+            &idle, &player, directory.path()});
         return *window;
     }
 

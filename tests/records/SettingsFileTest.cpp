@@ -32,6 +32,26 @@ TEST_F(SettingsFileFaults, MissingFileGivesAnEmptyCopyAndIsCreatedOnWrite)
     EXPECT_EQ(readBytes(path), "[Form1]\r\nShowCmd=1\r\n\r\n");
 }
 
+TEST_F(SettingsFileFaults, MissingFoldersAreCreatedForTheOwnerAlone)
+{
+    // The user's data folder (~/.local/share/hourwick) may not exist yet, nor its parent.
+    const std::filesystem::path share = dir / "share";
+    const std::filesystem::path nested = share / "hourwick" / "hourwick.ini";
+    chmod(dir.path().c_str(), 0755);
+    SettingsFile file(nested);
+    ASSERT_EQ(file.load(), std::nullopt);
+    file.document().setValue("Form1", "ShowCmd", "1");
+    EXPECT_EQ(file.write(), std::nullopt);
+    EXPECT_EQ(readBytes(nested), "[Form1]\r\nShowCmd=1\r\n\r\n");
+    struct stat st {};
+    for (const std::filesystem::path &made : {share, share / "hourwick"}) {
+        ASSERT_EQ(stat(made.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << made;
+    }
+    ASSERT_EQ(stat(dir.path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+}
+
 TEST_F(SettingsFileFaults, ReadOnlyFileIsNeverWritten)
 {
     writeBytes(path, old);

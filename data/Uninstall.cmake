@@ -1,0 +1,11 @@
+# Removes the files named in an install manifest: cmake -DMANIFEST=... -P Uninstall.cmake
+if(NOT EXISTS "${MANIFEST}")
+    message(FATAL_ERROR "Nothing installed from this build (no ${MANIFEST})")
+endif()
+file(STRINGS "${MANIFEST}" files)
+foreach(file ${files})
+    if(EXISTS "${file}" OR IS_SYMLINK "${file}")
+        message(STATUS "Removing ${file}")
+        file(REMOVE "${file}")
+    endif()
+endforeach()

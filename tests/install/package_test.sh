@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The Debian package: its files are the ones expected, its dependencies were
+# computed, and its program runs from a copy unpacked into a private root
+# (never the machine's own /usr), finding its sound module there.
+source "$(dirname "$0")/../e2e/desktop.sh"
+deb=$1 expected=$2
+
+[ -f "$deb" ] || fail "no package $deb"
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+diff <(sort "$expected") <(echo "$files") >"$E2E_TMP/contents.diff" ||
+  fail "the package's files differ from the list: $(cat "$E2E_TMP/contents.diff")"
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6widgets6 libqt6multimedia6 libc6; do
+  [[ $depends == *"$library "* || $depends == *"$library," ]] ||
+    fail "Depends lacks $library: $depends"
+done
+
+root=$E2E_TMP/root
+dpkg -x "$deb" "$root"
+bin=$root/usr/bin
+[ "$("$bin/hourwick" --version)" = "Hourwick $(dpkg-deb -f "$deb" Version)" ] ||
+  fail "--version of the packaged program says $("$bin/hourwick" --version)"
+
+start_desktop bus wm audio
+run_program "$bin"
+id=$(main_window)
+read -r x y w h < <(window_geometry "$id")
+plain=$(area_hash "$x" "$y" "$w" "$h")
+kill "${E2E_PIDS[-1]}"
+wait_for 5 main_window_gone || fail "the program did not end on SIGTERM"
+# The toolkit's own options are not ours: the window looks the same with them.
+"$bin/hourwick" -reverse -style fusion >>"$E2E_TMP/program.log" 2>&1 &
+E2E_PIDS+=($!)
+wait_for 10 main_window || fail "the main window did not appear with toolkit options"
+id=$(main_window)
+read -r x y w h < <(window_geometry "$id")
+[ "$(area_hash "$x" "$y" "$w" "$h")" = "$plain" ] || {
+  import -window root "$ARTIFACTS/package-toolkit-options.png"
+  fail "toolkit options changed the window"
+}
+click_at "$id" 55 111 # Start, with the tic-tac ticked
+sleep 1.5
+click_at "$id" 166 111 # Stop
+# A copy outside the folder it was built for keeps its files beside itself.
+wait_for 5 test -f "$bin/log.txt" || fail "no log beside the unpacked program"
+grep -q '^Item0=My work @ [0-9]' "$bin/hourwick.ini" || fail "the run was not saved"
+! grep -q 'sound module is missing' "$E2E_TMP/program.log" ||
+  fail "the unpacked program did not find its sound module"
+echo "package test passed"
