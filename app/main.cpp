@@ -31,7 +31,6 @@ int main(int argc, char *argv[])
 
     QApplication::setApplicationName(QString::fromLatin1(ProgramIdentity::Name));
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramIdentity::Version));
-    QApplication::setApplicationDisplayName(ProgramIdentity::title());
     QApplication::setWindowIcon(programIcon());
 
     keepRunningAtFileSizeLimit();
