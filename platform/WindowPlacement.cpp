@@ -12,7 +12,10 @@ QPoint centredFramePosition(const QRect &area, const QSize &client, const QMargi
 
 void centreFrameOnScreen(QWidget &window)
 {
-    // A top-level window's position is that of its frame.
-    window.move(centredFramePosition(window.screen()->availableGeometry(), window.size(),
-                                     expectedFrameMargins(window)));
+    const QMargins frame = expectedFrameMargins(window);
+    const QPoint corner =
+        centredFramePosition(window.screen()->availableGeometry(), window.size(), frame);
+    // The client area goes inside the frame; placing the client area is the
+    // same on every system, whether the toolkit knows the frame yet or not.
+    window.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window.size()));
 }

@@ -42,6 +42,17 @@ wait_for() {
   done
 }
 
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+notification_daemon() {
+  dbus-send --session --print-reply --dest=org.freedesktop.Notifications \
+    /org/freedesktop/Notifications org.freedesktop.Notifications.GetServerInformation
+}
+sni_host() {
+  dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+    string:IsStatusNotifierHostRegistered | grep -q 'boolean true'
+}
+
 start_desktop() {
   export XDG_RUNTIME_DIR=$E2E_TMP/runtime
   mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -60,18 +71,53 @@ start_desktop() {
     case $part in
       bus)
         export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
-        DBUS_PID=$(dbus-daemon --session --fork --address="$DBUS_SESSION_BUS_ADDRESS" --print-pid=1)
+        # Only the services a test puts in E2E_SERVICES can be started on this
+        # bus, not the machine's notification daemons.
+        E2E_SERVICES=$E2E_TMP/services
+        mkdir -p "$E2E_SERVICES"
+        cat >"$E2E_TMP/bus.conf" <<CONF
+<busconfig>
+  <type>session</type>
+  <listen>$DBUS_SESSION_BUS_ADDRESS</listen>
+  <servicedir>$E2E_SERVICES</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+        DBUS_PID=$(dbus-daemon --config-file="$E2E_TMP/bus.conf" --fork --print-pid=1)
         ;;
       notifications)
-        cat >"$E2E_TMP/dunstrc" <<'CONF'
-[global]
-    mouse_left_click = do_action, close_current
-CONF
-        dunst -config "$E2E_TMP/dunstrc" >"$E2E_TMP/dunst.log" 2>&1 &
+        # dunst as it comes: a left click on a balloon closes it, a middle click acts.
+        dunst >"$E2E_TMP/dunst.log" 2>&1 &
         E2E_PIDS+=($!)
-        wait_for 10 dbus-send --session --print-reply --dest=org.freedesktop.Notifications \
-          /org/freedesktop/Notifications org.freedesktop.Notifications.GetServerInformation \
-          || fail "no notification daemon"
+        wait_for 10 notification_daemon || fail "no notification daemon"
+        ;;
+      xfce-notifyd)
+        /usr/lib/*/xfce4/notifyd/xfce4-notifyd >"$E2E_TMP/xfce4-notifyd.log" 2>&1 &
+        E2E_PIDS+=($!)
+        wait_for 10 notification_daemon || fail "xfce4-notifyd did not come up"
+        ;;
+      failing-notifications)
+        # A notification service the bus offers but that cannot start.
+        printf '%s\n' "[D-BUS Service]" "Name=org.freedesktop.Notifications" "Exec=/bin/false" \
+          >"$E2E_SERVICES/org.freedesktop.Notifications.service"
+        dbus-send --session --dest=org.freedesktop.DBus / org.freedesktop.DBus.ReloadConfig
+        ;;
+      panel)
+        # xfce4-panel with its notification area alone, which hosts both
+        # StatusNotifierItem and XEmbed icons; its settings come from xfconfd.
+        export XDG_CONFIG_HOME=$E2E_TMP/config
+        mkdir -p "$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
+        cp "$(dirname "${BASH_SOURCE[0]}")/xfce4-panel.xml" "$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml/"
+        /usr/lib/*/xfce4/xfconf/xfconfd >"$E2E_TMP/xfconfd.log" 2>&1 &
+        E2E_PIDS+=($!)
+        xfce4-panel --disable-wm-check >"$E2E_TMP/panel.log" 2>&1 &
+        E2E_PIDS+=($!)
+        # Its notification area takes the XEmbed tray and the StatusNotifierItem host together.
+        wait_for 20 sni_host || fail "the panel hosts no StatusNotifierItems"
         ;;
       tray)
         trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
@@ -80,11 +126,15 @@ CONF
         E2E_PIDS+=($!)
         wait_for 10 xdotool search --class trayer || fail "no tray host"
         ;;
-      wm)
+      wm | wm=openbox)
         openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
         E2E_PIDS+=($!)
-        wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
         wait_for 10 wm_ready || fail "no window manager"
+        ;;
+      wm=xfwm4)
+        xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/xfwm4.log" 2>&1 &
+        E2E_PIDS+=($!)
+        wait_for 10 wm_ready || fail "xfwm4 did not come up"
         ;;
       audio)
         export PULSE_RUNTIME_PATH=$XDG_RUNTIME_DIR/pulse
