@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
-#include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
 
@@ -25,13 +24,16 @@ bool XEmbedIconEvents::eventFilter(QObject *watched, QEvent *event)
             emit doubleClicked();
         return false;
     }
-    // The tip is plain text: a task named like markup shows as typed.
+    // The tip is plain text: a task named like markup shows as typed, on one
+    // line as the toolkit shows plain tips.
     auto *icon = static_cast<QWidget *>(watched);
     const QString tip = icon->toolTip();
     if (tip.isEmpty())
         QToolTip::hideText();
     else
         QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
-                           Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap), icon);
+                           QStringLiteral("<p style='white-space:pre'>%1</p>")
+                               .arg(tip.toHtmlEscaped()),
+                           icon);
     return true;
 }

@@ -1,7 +1,10 @@
 # A private desktop for one end-to-end test: an X server on a display of its
-# own, and on request a session bus, a notification daemon, a tray host, a
-# window manager and a sound server with a null sink. Everything started here is stopped on exit.
-# Source it, then call start_desktop with the parts the test needs.
+# own, and on request a session bus, a notification daemon (dunst, or
+# xfce-notifyd, or failing-notifications: one that cannot start), a tray host
+# (trayer, or panel: xfce4-panel), a window manager (wm or wm=openbox,
+# wm=xfwm4) and a sound server with a null sink. Everything started here is
+# stopped on exit. Source it, then call start_desktop with the parts the test
+# needs, in the order they start.
 
 set -euo pipefail
 
@@ -26,7 +29,6 @@ stop_desktop() {
   for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   sleep 0.3
   for pid in "${E2E_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
-  [ -n "${DBUS_PID:-}" ] && kill "$DBUS_PID" 2>/dev/null || true
   rm -rf "$E2E_TMP"
 }
 trap stop_desktop EXIT
@@ -40,6 +42,36 @@ wait_for() {
     [ $SECONDS -lt $end ] || return 1
     sleep 0.02
   done
+}
+
+# Starts a session bus of its own at $XDG_RUNTIME_DIR/NAME and sets
+# BUS_ADDRESS. Only the services a test puts in BUS_SERVICES can be started
+# on it, not the machine's notification daemons.
+start_bus() { # name
+  BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/$1
+  BUS_SERVICES=$E2E_TMP/$1-services
+  mkdir -p "$BUS_SERVICES"
+  cat >"$E2E_TMP/$1.conf" <<CONF
+<busconfig>
+  <type>session</type>
+  <listen>$BUS_ADDRESS</listen>
+  <servicedir>$BUS_SERVICES</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+  E2E_PIDS+=($(dbus-daemon --config-file="$E2E_TMP/$1.conf" --fork --print-pid=1))
+}
+
+# A notification service that a bus offers but that cannot start: Notify fails.
+offer_failing_notifications() { # services-dir bus-address
+  printf '%s\n' "[D-BUS Service]" "Name=org.freedesktop.Notifications" "Exec=/bin/false" \
+    >"$1/org.freedesktop.Notifications.service"
+  DBUS_SESSION_BUS_ADDRESS=$2 dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+    / org.freedesktop.DBus.ReloadConfig >/dev/null
 }
 
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
@@ -70,24 +102,9 @@ start_desktop() {
   for part in "$@"; do
     case $part in
       bus)
-        export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
-        # Only the services a test puts in E2E_SERVICES can be started on this
-        # bus, not the machine's notification daemons.
-        E2E_SERVICES=$E2E_TMP/services
-        mkdir -p "$E2E_SERVICES"
-        cat >"$E2E_TMP/bus.conf" <<CONF
-<busconfig>
-  <type>session</type>
-  <listen>$DBUS_SESSION_BUS_ADDRESS</listen>
-  <servicedir>$E2E_SERVICES</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-        DBUS_PID=$(dbus-daemon --config-file="$E2E_TMP/bus.conf" --fork --print-pid=1)
+        start_bus bus
+        export DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS
+        E2E_SERVICES=$BUS_SERVICES
         ;;
       notifications)
         # dunst as it comes: a left click on a balloon closes it, a middle click acts.
@@ -101,10 +118,7 @@ CONF
         wait_for 10 notification_daemon || fail "xfce4-notifyd did not come up"
         ;;
       failing-notifications)
-        # A notification service the bus offers but that cannot start.
-        printf '%s\n' "[D-BUS Service]" "Name=org.freedesktop.Notifications" "Exec=/bin/false" \
-          >"$E2E_SERVICES/org.freedesktop.Notifications.service"
-        dbus-send --session --dest=org.freedesktop.DBus / org.freedesktop.DBus.ReloadConfig
+        offer_failing_notifications "$E2E_SERVICES" "$DBUS_SESSION_BUS_ADDRESS"
         ;;
       panel)
         # xfce4-panel with its notification area alone, which hosts both
