@@ -105,25 +105,32 @@ start_bus own
 offer_failing_notifications "$BUS_SERVICES" "$BUS_ADDRESS"
 DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS start_program
 wait_for 10 tray_icon || fail "no XEmbed icon in the panel"
-read -r ix iy iw ih < <(window_geometry "$(tray_icon)")
+# Taken now: a small tip of the program's could pass for its icon later.
+icon=$(tray_icon)
+read -r ix iy iw ih < <(window_geometry "$icon")
 [ "$iy" -lt $((py + ph)) ] || fail "the XEmbed icon is not in the panel"
 ix=$((ix + iw / 2)) iy=$((iy + ih / 2))
 click_at "$(main_window)" 55 111 # Start
 sleep 1.2
 xdotool mousemove $ix $((iy + 1)) sleep 0.1 mousemove $ix $iy
-own_window() { # the first visible window of the program that is neither the main window nor its icon
-  local w
+own_window() { # a visible window of the program, neither the main window nor its icon, with text in it
+  local w ww wh
   for w in $(xdotool search --onlyvisible --class hourwick 2>/dev/null); do
-    [ "$w" != "$(main_window)" ] && [ "$w" != "$(tray_icon)" ] && { echo "$w"; return 0; }
+    [ "$w" != "$(main_window)" ] && [ "$w" != "$icon" ] || continue
+    read -r _ _ ww wh < <(window_geometry "$w")
+    if [ "$ww" -gt 30 ] && [ "$wh" -gt 10 ]; then
+      echo "$w"
+      return 0
+    fi
   done
   return 1
 }
 wait_for 5 own_window || fail "no tip over the XEmbed icon"
 read -r _ _ _ tip_h < <(window_geometry "$(own_window)")
-import -window root -crop 400x80+0+0 "$ARTIFACTS/panel-xembed-tip.png"
+import -window root -crop 400x120+0+0 "$ARTIFACTS/panel-xembed-tip.png"
 [ "$tip_h" -lt 40 ] || fail "the tip is $tip_h px high: the task name was drawn as markup"
 xdotool mousemove 640 600
-wait_for 5 bash -c "! xdotool search --onlyvisible --class hourwick | grep -qvx -e $(main_window) -e $(tray_icon)" || true
+wait_for 5 bash -c "! xdotool search --onlyvisible --class hourwick | grep -qvx -e $(main_window) -e $icon" || true
 
 single=$(restore_ms $ix $iy 1)
 for button in 1 2 3; do
