@@ -88,6 +88,9 @@ sni_host() {
 start_desktop() {
   export XDG_RUNTIME_DIR=$E2E_TMP/runtime
   mkdir -m 700 "$XDG_RUNTIME_DIR"
+  # The daemons' own defaults, not the settings of whoever runs the tests.
+  export XDG_CONFIG_HOME=$E2E_TMP/config
+  mkdir -p "$XDG_CONFIG_HOME"
   exec {displayfd}<> <(:)
   # -noreset: a server that resets when its last client leaves refuses the next one meanwhile.
   Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
@@ -123,7 +126,6 @@ start_desktop() {
       panel)
         # xfce4-panel with its notification area alone, which hosts both
         # StatusNotifierItem and XEmbed icons; its settings come from xfconfd.
-        export XDG_CONFIG_HOME=$E2E_TMP/config
         mkdir -p "$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
         cp "$(dirname "${BASH_SOURCE[0]}")/xfce4-panel.xml" "$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml/"
         /usr/lib/*/xfce4/xfconf/xfconfd >"$E2E_TMP/xfconfd.log" 2>&1 &

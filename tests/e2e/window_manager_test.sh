@@ -47,7 +47,8 @@ echo "$wm: frame $left,$right,$top,$bottom; work area $ax,$ay ${aw}x$ah; client 
 [ $((x - want_x)) -ge -1 ] && [ $((x - want_x)) -le 1 ] && [ $((y - want_y)) -ge -1 ] && [ $((y - want_y)) -le 1 ] ||
   fail "the frame is not centred: client at $x,$y, not $want_x,$want_y"
 
-# 3. Every dialog's caption is exactly its text, with nothing appended.
+# 3. Every dialog's caption is exactly its text, with nothing appended, in
+# the language of the settings and in English.
 other_window() {
   local w
   for w in $(xdotool search --onlyvisible --class hourwick 2>/dev/null); do
@@ -70,6 +71,12 @@ check_caption() { # x y caption name
 check_caption 166 213 "$delete" delete
 check_caption 276 213 "$reset" reset
 check_caption 55 213 "$add" add
+# And in English, chosen from the display's menu (its first item).
+click_at "$id" 250 40 3
+wait_for 5 other_window || fail "no language menu"
+xdotool key Down Return
+wait_for 5 bash -c "! xwininfo -id $(other_window) 2>/dev/null | grep -q IsViewable" || fail "the menu stayed"
+check_caption 166 213 "Delete this task?" delete-en
 
 # 4. The open task list has rows 16 px high.
 click_at "$id" 166 173
