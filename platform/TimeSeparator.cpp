@@ -27,8 +27,8 @@ std::vector<Piece> pieces(std::string_view format)
         // Flags, a width and the E or O modifier change how a field is
         // written, not which field it is.
         std::size_t j = i + 1;
-        while (j < format.size() && std::string_view("-_0^#123456789EO").find(format[j]) !=
-                                        std::string_view::npos)
+        while (j < format.size() &&
+               std::string_view("-_0^#123456789EO").find(format[j]) != std::string_view::npos)
             ++j;
         if (j == format.size())
             break;
@@ -38,7 +38,7 @@ std::vector<Piece> pieces(std::string_view format)
             addText('%');
         } else if (field == 'T' || field == 'R' || field == 'r') {
             // The shorthands of the clock; "%r" is the twelve-hour one.
-            for (const Piece &p : pieces(field == 'r' ? "%I:%M:%S %p"
+            for (const Piece &p : pieces(field == 'r'   ? "%I:%M:%S %p"
                                          : field == 'T' ? "%H:%M:%S"
                                                         : "%H:%M"))
                 out.push_back(p);

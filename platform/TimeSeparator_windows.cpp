@@ -10,7 +10,7 @@ std::string userTimeSeparator()
     if (length <= 1)
         return ":";
     char utf8[32] = {};
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, separator, length - 1, utf8,
-                                          int(sizeof utf8), nullptr, nullptr);
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, separator, length - 1, utf8, int(sizeof utf8),
+                                          nullptr, nullptr);
     return bytes > 0 ? std::string(utf8, std::size_t(bytes)) : std::string(":");
 }

@@ -31,9 +31,8 @@ bool XEmbedIconEvents::eventFilter(QObject *watched, QEvent *event)
     if (tip.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
-                           QStringLiteral("<p style='white-space:pre'>%1</p>")
-                               .arg(tip.toHtmlEscaped()),
-                           icon);
+        QToolTip::showText(
+            static_cast<QHelpEvent *>(event)->globalPos(),
+            QStringLiteral("<p style='white-space:pre'>%1</p>").arg(tip.toHtmlEscaped()), icon);
     return true;
 }

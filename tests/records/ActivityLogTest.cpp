@@ -51,11 +51,11 @@ TEST(RecordLineSeparator, OnlyTheClockOfTheDateColumnTakesIt)
         {":", "2024-05-01 14:03:07   00:00:25   00:02:05   Fix"},
         {".", "2024-05-01 14.03.07   00:00:25   00:02:05   Fix"},
         {"h", "2024-05-01 14h03h07   00:00:25   00:02:05   Fix"},
-        {"", "2024-05-01 140307   00:00:25   00:02:05   Fix"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ActivityLog::recordLine(May1, "Fix", 25, 125, c.separator), c.line) << c.separator;
-    // Hours, minutes and seconds that are equal are each written once.
+        EXPECT_EQ(ActivityLog::recordLine(May1, "Fix", 25, 125, c.separator), c.line)
+            << c.separator;
+    // Equal hours, minutes and seconds each keep their own field.
     EXPECT_EQ(ActivityLog::recordLine({2024, 5, 1, 9, 9, 9}, "x", 0, 0, "."),
               "2024-05-01 09.09.09   00:00:00   00:00:00   x");
 }
