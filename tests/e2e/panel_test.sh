@@ -44,6 +44,17 @@ restore_ms() { # x y button [repeat]
   ms_until_shown "$start" || fail "button $3 x${4:-1} on the icon did not bring the window back"
 }
 
+# Milliseconds from when a balloon (the window a function finds) is seen until it is gone.
+balloon_ms() { # finder name
+  wait_for 15 "$1" || return 1
+  local came id
+  came=$(now_ms)
+  id=$("$1")
+  import -window root "$ARTIFACTS/panel-$2.png"
+  wait_for 8 bash -c "! xwininfo -id $id 2>/dev/null | grep -q IsViewable" || return 1
+  echo $(($(now_ms) - came))
+}
+
 # 1. As a StatusNotifierItem of the panel.
 start_program
 item_shown() { [ "$(panel_icon)" != "$empty_panel" ]; }
@@ -87,13 +98,7 @@ echo "status notifier item: single click ${single} ms, double-click ${double} ms
 # taken away 5000 ms after they came, before the daemon's own 10 s. A click
 # on one only dismisses it there: that daemon acts on labelled buttons only.
 balloon() { xdotool search --onlyvisible --class xfce4-notifyd 2>/dev/null | head -n 1; }
-wait_for 15 balloon || fail "no balloon from xfce4-notifyd"
-came=$(now_ms)
-balloon_id=$(balloon)
-import -window root "$ARTIFACTS/panel-notifyd-balloon.png"
-balloon_gone() { ! xwininfo -id "$balloon_id" 2>/dev/null | grep -q IsViewable; }
-wait_for 8 balloon_gone || fail "the balloon stayed"
-lived=$(($(now_ms) - came))
+lived=$(balloon_ms balloon notifyd-balloon) || fail "no balloon from xfce4-notifyd, or it stayed"
 echo "xfce4-notifyd balloon taken away after ${lived} ms"
 [ "$lived" -ge 4500 ] && [ "$lived" -le 5500 ] || fail "the balloon was taken away after ${lived} ms"
 kill "$PROGRAM"
@@ -142,13 +147,7 @@ done
 # The toolkit's own balloon, since Notify fails: it comes at second 10 of
 # the run, goes 5000 ms later; a click on the next brings the window back.
 hide_window
-wait_for 15 own_window || fail "no balloon of the program's own"
-came=$(now_ms)
-balloon_id=$(own_window)
-import -window root "$ARTIFACTS/panel-own-balloon.png"
-balloon_gone() { ! xwininfo -id "$balloon_id" 2>/dev/null | grep -q IsViewable; }
-wait_for 8 balloon_gone || fail "the balloon stayed"
-lived=$(($(now_ms) - came))
+lived=$(balloon_ms own_window own-balloon) || fail "no balloon of the program's own, or it stayed"
 echo "own balloon taken away after ${lived} ms"
 # It comes once the failed call has been answered, and goes 5000 ms after it was asked for.
 [ "$lived" -ge 4500 ] && [ "$lived" -le 5100 ] || fail "the balloon was taken away after ${lived} ms"
