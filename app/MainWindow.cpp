@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "CaseFold.h"
+#include "ComboRowHeight.h"
 #include "DisplayLabel.h"
 #include "LinkLabel.h"
 #include "NotificationArea.h"
@@ -10,6 +11,8 @@
 #include "SpinEdit.h"
 #include "TaskListCommands.h"
 #include "TickTimer.h"
+#include "TimeSeparator.h"
+#include "WindowPlacement.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -18,7 +21,6 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -48,7 +50,7 @@ void setBackground(QWidget *control, std::uint32_t bgr)
 
 MainWindow::MainWindow(Services services, QWidget *parent)
     : QWidget(parent), m_services(std::move(services)), m_codePage(CodePageConverter::system()),
-      m_tracker(*this), m_log(dataFile(ActivityLog::FileName), m_codePage),
+      m_tracker(*this), m_log(dataFile(ActivityLog::FileName), m_codePage, userTimeSeparator()),
       JvAppIniFileStorage1(dataFile(SettingsFile::FileName)),
       JvFormStorage1(JvAppIniFileStorage1), m_attention(*this, *m_services.idle),
       JvWavePlayer1(*m_services.player)
@@ -183,6 +185,7 @@ void MainWindow::createControls()
     ComboBoxTask->setObjectName(QStringLiteral("ComboBoxTask"));
     place(ComboBoxTask, 5, 161, 322, 24);
     ComboBoxTask->setFont(verdana(13));
+    setComboRowHeight(*ComboBoxTask, px(16));
     ComboBoxTask->setEditable(false);
     ComboBoxTask->setToolTip(QStringLiteral("Select task..."));
     ComboBoxTask->setFocusPolicy(Qt::StrongFocus);
@@ -272,8 +275,7 @@ void MainWindow::createControls()
 
 void MainWindow::centreOnScreen()
 {
-    const QRect area = screen()->availableGeometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    centreFrameOnScreen(*this);
 }
 
 QString MainWindow::toText(const std::string &codePageText) const
@@ -479,6 +481,7 @@ void MainWindow::RestoreMainWindow()
     if (isMinimized() || m_minimisedToTray) {
         m_minimisedToTray = false;
         QWidget::setWindowState(QWidget::windowState() & ~Qt::WindowMinimized);
+        clearMinimisedStart(*this);
     }
     show();
     raise();

@@ -71,7 +71,7 @@ public:
     // A balloon from the notification-area icon.
     void ShowBalloon(const QString &title, const QString &text);
 
-    // Places the window in the middle of its screen.
+    // Places the window, frame and all, in the middle of its screen's work area.
     void centreOnScreen();
 
 signals:

@@ -55,7 +55,6 @@ int main(int argc, char *argv[])
 
     QApplication::setApplicationName(QString::fromLatin1(ProgramIdentity::Name));
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramIdentity::Version));
-    QApplication::setApplicationDisplayName(ProgramIdentity::title());
     QApplication::setWindowIcon(programIcon());
     // Ties the window to the desktop entry, for its icon and name on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral(HOURWICK_APP_ID));

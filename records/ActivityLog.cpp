@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -48,18 +49,27 @@ private:
 
 } // namespace
 
-ActivityLog::ActivityLog(std::filesystem::path file, CodePageConverter codePage)
-    : m_path(std::move(file)), m_codePage(std::move(codePage))
+ActivityLog::ActivityLog(std::filesystem::path file, CodePageConverter codePage,
+                         std::string timeSeparator)
+    : m_path(std::move(file)), m_codePage(std::move(codePage)),
+      m_timeSeparator(std::move(timeSeparator))
 {
 }
 
 std::string ActivityLog::recordLine(const LocalTime &when, std::string_view utf8Task,
-                                    std::int32_t runSeconds, std::int32_t totalSeconds)
+                                    std::int32_t runSeconds, std::int32_t totalSeconds,
+                                    std::string_view timeSeparator)
 {
-    char date[64];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d %02d:%02d:%02d", when.year, when.month,
-                  when.day, when.hour, when.minute, when.second);
-    std::string line(date);
+    char field[16];
+    std::snprintf(field, sizeof field, "%04d-%02d-%02d ", when.year, when.month, when.day);
+    std::string line(field);
+    const int clock[] = {when.hour, when.minute, when.second};
+    for (std::size_t i = 0; i < std::size(clock); ++i) {
+        if (i > 0)
+            line += timeSeparator;
+        std::snprintf(field, sizeof field, "%02d", clock[i]);
+        line += field;
+    }
     line += "   ";
     line += totalTimeText(runSeconds);
     line += "   ";
@@ -107,7 +117,7 @@ FileStore::Error ActivityLog::append(std::string_view codePageTask, std::int32_t
                                      std::int32_t totalSeconds, const LocalTime &now)
 {
     const std::string line =
-        recordLine(now, m_codePage.toUtf8(codePageTask), runSeconds, totalSeconds);
+        recordLine(now, m_codePage.toUtf8(codePageTask), runSeconds, totalSeconds, m_timeSeparator);
     if (FileStore::isReadOnly(m_path))
         return "Cannot write file \"" + m_path.string() + "\": the file is read-only";
 

@@ -18,14 +18,19 @@ public:
     static constexpr std::string_view FileName = "log.txt";
     static constexpr std::string_view Header = "Stop                  Time       All        Task";
 
-    ActivityLog(std::filesystem::path file, CodePageConverter codePage);
+    // timeSeparator goes between the hours, minutes and seconds of the date
+    // column: the user's regional one.
+    ActivityLog(std::filesystem::path file, CodePageConverter codePage,
+                std::string timeSeparator = ":");
 
     const std::filesystem::path &path() const { return m_path; }
 
     // One record line: the date, the run and the new total as durations, and
-    // the task text converted from the code page to UTF-8.
+    // the task text converted from the code page to UTF-8. The durations
+    // always use ":".
     static std::string recordLine(const LocalTime &when, std::string_view utf8Task,
-                                  std::int32_t runSeconds, std::int32_t totalSeconds);
+                                  std::int32_t runSeconds, std::int32_t totalSeconds,
+                                  std::string_view timeSeparator = ":");
 
     // The bytes a log holds after a line is added to it: the existing lines
     // (split at CR, LF and CR LF, a final line end adding no empty line) each
@@ -44,6 +49,7 @@ private:
 
     std::filesystem::path m_path;
     CodePageConverter m_codePage;
+    std::string m_timeSeparator;
     // The log as this program last left it, when that was in its own form: an
     // unchanged file needs no second look before the next line is added.
     std::optional<FileStore::FileIdentity> m_knownOwnForm;

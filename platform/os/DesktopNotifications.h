@@ -23,6 +23,9 @@ public:
 
 signals:
     void clicked();
+    // The daemon did not show a balloon: Notify failed, say because the
+    // service could not be started. Not for balloons already taken away.
+    void failed(const QString &title, const QString &text);
 
 private slots:
     void onActionInvoked(uint id, const QString &action);

@@ -54,11 +54,14 @@ void DesktopNotifications::show(const QString &title, const QString &text)
     auto *watcher =
         new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(notify), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, generation](QDBusPendingCallWatcher *w) {
+            [this, generation, title, text](QDBusPendingCallWatcher *w) {
                 const QDBusPendingReply<uint> reply = *w;
                 w->deleteLater();
-                if (reply.isError())
+                if (reply.isError()) {
+                    if (generation == m_closedGeneration)
+                        emit failed(title, text);
                     return;
+                }
                 if (generation != m_closedGeneration) {
                     QDBusConnection::sessionBus().asyncCall(
                         call(QStringLiteral("CloseNotification")) << reply.value());

@@ -5,33 +5,32 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 
-namespace {
-
-ClickGesture::TimePoint now()
-{
-    return std::chrono::steady_clock::now();
-}
-
-int millisecondsUntil(ClickGesture::TimePoint when)
-{
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(when - now()).count();
-    return static_cast<int>(std::max<long long>(wait, 0));
-}
-
-} // namespace
-
-TrayIcon::TrayIcon(const QIcon &icon, QObject *parent)
-    : NotificationArea(parent), m_icon(icon),
+TrayIcon::TrayIcon(const QIcon &icon, Clock clock, QObject *parent)
+    : NotificationArea(parent), m_clock(std::move(clock)), m_icon(icon),
       m_gesture(
-          std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval()))
+          std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval())),
+      m_balloonTimer(this)
 {
     m_clickTimer.setSingleShot(true);
     m_balloonTimer.setSingleShot(true);
+    // The default coarse timers may be 5 % late: 250 ms on a balloon.
+    m_clickTimer.setTimerType(Qt::PreciseTimer);
+    m_balloonTimer.setTimerType(Qt::PreciseTimer);
+    m_balloonTimer.setObjectName(QStringLiteral("balloonTimer"));
     connect(&m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::onActivated);
+    connect(&m_xembedEvents, &XEmbedIconEvents::doubleClicked, this,
+            [this] { onGesture(m_gesture.doubleClick(m_clock())); });
     connect(&m_icon, &QSystemTrayIcon::messageClicked, this, &TrayIcon::onBalloonClicked);
     connect(&m_notifications, &DesktopNotifications::clicked, this, &TrayIcon::onBalloonClicked);
+    connect(&m_notifications, &DesktopNotifications::failed, this, &TrayIcon::showOwnBalloon);
     connect(&m_clickTimer, &QTimer::timeout, this, &TrayIcon::onClickDue);
     connect(&m_balloonTimer, &QTimer::timeout, this, &TrayIcon::removeBalloons);
+}
+
+int TrayIcon::millisecondsUntil(TimePoint when) const
+{
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(when - m_clock()).count();
+    return static_cast<int>(std::max<long long>(wait, 0));
 }
 
 void TrayIcon::show()
@@ -64,20 +63,32 @@ void TrayIcon::showBalloon(const QString &title, const QString &text)
 {
     const QString shownTitle = TrayTexts::cut(title, TrayTexts::TitleLength);
     const QString shownText = TrayTexts::cut(text, TrayTexts::TextLength);
+    m_lifetime.shown(m_clock());
+    m_balloonTimer.start(millisecondsUntil(*m_lifetime.removeAt()));
     if (m_notifications.isAvailable())
         m_notifications.show(shownTitle, shownText);
     else
-        m_icon.showMessage(shownTitle, shownText, QSystemTrayIcon::Information,
-                           int(BalloonLifetime::DisplayTime.count()));
-    m_lifetime.shown(now());
-    m_balloonTimer.start(millisecondsUntil(*m_lifetime.removeAt()));
+        showOwnBalloon(shownTitle, shownText);
+}
+
+void TrayIcon::showOwnBalloon(const QString &title, const QString &text)
+{
+    // Shown for what is left of the balloons' time: a daemon that failed may
+    // have taken a while to say so.
+    if (const auto removeAt = m_lifetime.removeAt())
+        m_icon.showMessage(title, text, QSystemTrayIcon::Information,
+                           std::max(millisecondsUntil(*removeAt), 1));
 }
 
 void TrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason)
 {
     // Every button acts alike and no menu opens: a right-click is a click too.
-    const bool act = reason == QSystemTrayIcon::DoubleClick ? m_gesture.doubleClick(now())
-                                                            : m_gesture.click(now());
+    onGesture(reason == QSystemTrayIcon::DoubleClick ? m_gesture.doubleClick(m_clock())
+                                                     : m_gesture.click(m_clock()));
+}
+
+void TrayIcon::onGesture(bool act)
+{
     if (act) {
         m_clickTimer.stop();
         emit clicked();
@@ -88,7 +99,7 @@ void TrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason)
 
 void TrayIcon::onClickDue()
 {
-    if (m_gesture.expire(now()))
+    if (m_gesture.expire(m_clock()))
         emit clicked();
     else if (const auto due = m_gesture.due())
         m_clickTimer.start(millisecondsUntil(*due));
@@ -98,7 +109,7 @@ void TrayIcon::removeBalloons()
 {
     if (!m_lifetime.removeAt())
         return;
-    if (!m_lifetime.due(now())) {
+    if (!m_lifetime.due(m_clock())) {
         m_balloonTimer.start(millisecondsUntil(*m_lifetime.removeAt()));
         return;
     }

@@ -4,21 +4,30 @@
 #include "ClickGesture.h"
 #include "DesktopNotifications.h"
 #include "NotificationArea.h"
+#include "XEmbedIconEvents.h"
 
 #include <QSystemTrayIcon>
 #include <QTimer>
+
+#include <functional>
 
 // The notification-area icon of the desktop (a StatusNotifierItem or an
 // XEmbed tray icon, whichever the desktop has), with the rules the program
 // relies on that the toolkit does not give: the click delay, one action per
 // gesture, the text limits, and the removal of all balloons 5000 ms after the
-// latest. Balloons go to the desktop's notification daemon when there is one.
+// latest. Balloons go to the desktop's notification daemon when there is one,
+// and to the toolkit's own balloon when there is none or it fails.
 class TrayIcon : public NotificationArea
 {
     Q_OBJECT
 
 public:
-    explicit TrayIcon(const QIcon &icon, QObject *parent = nullptr);
+    using TimePoint = std::chrono::steady_clock::time_point;
+    // The clock the click delay and the balloon removal are timed by.
+    using Clock = std::function<TimePoint()>;
+
+    explicit TrayIcon(const QIcon &icon, Clock clock = &std::chrono::steady_clock::now,
+                      QObject *parent = nullptr);
 
     void show() override;
     void hide() override;
@@ -28,15 +37,23 @@ public:
     // The tip the desktop is given for the hint.
     QString shownTip() const { return m_icon.toolTip(); }
     void showBalloon(const QString &title, const QString &text) override;
+    // Whether balloons of the program may still be on screen: from one being
+    // shown until all are taken away.
+    bool hasBalloons() const { return m_lifetime.removeAt().has_value(); }
 
 private:
+    int millisecondsUntil(TimePoint when) const;
+    void showOwnBalloon(const QString &title, const QString &text);
     void onActivated(QSystemTrayIcon::ActivationReason reason);
+    void onGesture(bool act);
     void onClickDue();
     void removeBalloons();
     void takeAwayBalloons();
     void onBalloonClicked();
 
+    Clock m_clock;
     QSystemTrayIcon m_icon;
+    XEmbedIconEvents m_xembedEvents;
     QString m_hint;
     ClickGesture m_gesture;
     QTimer m_clickTimer;

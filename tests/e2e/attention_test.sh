@@ -61,7 +61,7 @@ last=$(notify_times | tail -n 1)
 for closed in $(close_times); do
   gap=$(awk -v a="$last" -v b="$closed" 'BEGIN { printf "%d", (b - a) * 1000 }')
   echo "balloon closed ${gap} ms after the latest"
-  [ "$gap" -ge 4800 ] && [ "$gap" -le 6500 ] || fail "a balloon was closed ${gap} ms after the latest"
+  [ "$gap" -ge 4990 ] && [ "$gap" -le 5100 ] || fail "a balloon was closed ${gap} ms after the latest"
 done
 import -window root "$ARTIFACTS/attention-stopped.png"
 
@@ -84,7 +84,8 @@ restored=false
 for _ in 1 2 3; do
   wait_for 15 balloon || fail "no balloon on screen"
   read -r bx by bw bh < <(window_geometry "$(balloon)")
-  xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
+  # dunst as it comes acts on a middle click; a left click only closes.
+  xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 2
   if wait_for 5 main_window_shown; then
     restored=true
     break

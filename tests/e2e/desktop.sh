@@ -1,7 +1,10 @@
 # A private desktop for one end-to-end test: an X server on a display of its
-# own, and on request a session bus, a notification daemon, a tray host, a
-# window manager and a sound server with a null sink. Everything started here is stopped on exit.
-# Source it, then call start_desktop with the parts the test needs.
+# own, and on request a session bus, a notification daemon (dunst, or
+# xfce-notifyd, or failing-notifications: one that cannot start), a tray host
+# (trayer, or panel: xfce4-panel), a window manager (wm or wm=openbox,
+# wm=xfwm4) and a sound server with a null sink. Everything started here is
+# stopped on exit. Source it, then call start_desktop with the parts the test
+# needs, in the order they start.
 
 set -euo pipefail
 
@@ -26,7 +29,6 @@ stop_desktop() {
   for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   sleep 0.3
   for pid in "${E2E_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
-  [ -n "${DBUS_PID:-}" ] && kill "$DBUS_PID" 2>/dev/null || true
   rm -rf "$E2E_TMP"
 }
 trap stop_desktop EXIT
@@ -42,9 +44,53 @@ wait_for() {
   done
 }
 
+# Starts a session bus of its own at $XDG_RUNTIME_DIR/NAME and sets
+# BUS_ADDRESS. Only the services a test puts in BUS_SERVICES can be started
+# on it, not the machine's notification daemons.
+start_bus() { # name
+  BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/$1
+  BUS_SERVICES=$E2E_TMP/$1-services
+  mkdir -p "$BUS_SERVICES"
+  cat >"$E2E_TMP/$1.conf" <<CONF
+<busconfig>
+  <type>session</type>
+  <listen>$BUS_ADDRESS</listen>
+  <servicedir>$BUS_SERVICES</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+  E2E_PIDS+=($(dbus-daemon --config-file="$E2E_TMP/$1.conf" --fork --print-pid=1))
+}
+
+# A notification service that a bus offers but that cannot start: Notify fails.
+offer_failing_notifications() { # services-dir bus-address
+  printf '%s\n' "[D-BUS Service]" "Name=org.freedesktop.Notifications" "Exec=/bin/false" \
+    >"$1/org.freedesktop.Notifications.service"
+  DBUS_SESSION_BUS_ADDRESS=$2 dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+    / org.freedesktop.DBus.ReloadConfig >/dev/null
+}
+
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+notification_daemon() {
+  dbus-send --session --print-reply --dest=org.freedesktop.Notifications \
+    /org/freedesktop/Notifications org.freedesktop.Notifications.GetServerInformation
+}
+sni_host() {
+  dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+    string:IsStatusNotifierHostRegistered | grep -q 'boolean true'
+}
+
 start_desktop() {
   export XDG_RUNTIME_DIR=$E2E_TMP/runtime
   mkdir -m 700 "$XDG_RUNTIME_DIR"
+  # The daemons' own defaults, not the settings of whoever runs the tests.
+  export XDG_CONFIG_HOME=$E2E_TMP/config
+  mkdir -p "$XDG_CONFIG_HOME"
   exec {displayfd}<> <(:)
   # -noreset: a server that resets when its last client leaves refuses the next one meanwhile.
   Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
@@ -59,19 +105,35 @@ start_desktop() {
   for part in "$@"; do
     case $part in
       bus)
-        export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
-        DBUS_PID=$(dbus-daemon --session --fork --address="$DBUS_SESSION_BUS_ADDRESS" --print-pid=1)
+        start_bus bus
+        export DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS
+        E2E_SERVICES=$BUS_SERVICES
         ;;
       notifications)
-        cat >"$E2E_TMP/dunstrc" <<'CONF'
-[global]
-    mouse_left_click = do_action, close_current
-CONF
-        dunst -config "$E2E_TMP/dunstrc" >"$E2E_TMP/dunst.log" 2>&1 &
+        # dunst as it comes: a left click on a balloon closes it, a middle click acts.
+        dunst >"$E2E_TMP/dunst.log" 2>&1 &
         E2E_PIDS+=($!)
-        wait_for 10 dbus-send --session --print-reply --dest=org.freedesktop.Notifications \
-          /org/freedesktop/Notifications org.freedesktop.Notifications.GetServerInformation \
-          || fail "no notification daemon"
+        wait_for 10 notification_daemon || fail "no notification daemon"
+        ;;
+      xfce-notifyd)
+        /usr/lib/*/xfce4/notifyd/xfce4-notifyd >"$E2E_TMP/xfce4-notifyd.log" 2>&1 &
+        E2E_PIDS+=($!)
+        wait_for 10 notification_daemon || fail "xfce4-notifyd did not come up"
+        ;;
+      failing-notifications)
+        offer_failing_notifications "$E2E_SERVICES" "$DBUS_SESSION_BUS_ADDRESS"
+        ;;
+      panel)
+        # xfce4-panel with its notification area alone, which hosts both
+        # StatusNotifierItem and XEmbed icons; its settings come from xfconfd.
+        mkdir -p "$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
+        cp "$(dirname "${BASH_SOURCE[0]}")/xfce4-panel.xml" "$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml/"
+        /usr/lib/*/xfce4/xfconf/xfconfd >"$E2E_TMP/xfconfd.log" 2>&1 &
+        E2E_PIDS+=($!)
+        xfce4-panel --disable-wm-check >"$E2E_TMP/panel.log" 2>&1 &
+        E2E_PIDS+=($!)
+        # Its notification area takes the XEmbed tray and the StatusNotifierItem host together.
+        wait_for 20 sni_host || fail "the panel hosts no StatusNotifierItems"
         ;;
       tray)
         trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
@@ -80,11 +142,15 @@ CONF
         E2E_PIDS+=($!)
         wait_for 10 xdotool search --class trayer || fail "no tray host"
         ;;
-      wm)
+      wm | wm=openbox)
         openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
         E2E_PIDS+=($!)
-        wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
         wait_for 10 wm_ready || fail "no window manager"
+        ;;
+      wm=xfwm4)
+        xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/xfwm4.log" 2>&1 &
+        E2E_PIDS+=($!)
+        wait_for 10 wm_ready || fail "xfwm4 did not come up"
         ;;
       audio)
         export PULSE_RUNTIME_PATH=$XDG_RUNTIME_DIR/pulse

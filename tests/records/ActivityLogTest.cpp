@@ -40,6 +40,26 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"Big", 1, 360000, "2024-05-01 14:03:07   00:00:01   100:00:00   Big"},
                     LineCase{"Odd", 0, -90, "2024-05-01 14:03:07   00:00:00   00:-01:-30   Odd"}));
 
+// The date column takes the user's time separator; the durations keep ":".
+TEST(RecordLineSeparator, OnlyTheClockOfTheDateColumnTakesIt)
+{
+    const struct
+    {
+        std::string separator;
+        std::string line;
+    } cases[] = {
+        {":", "2024-05-01 14:03:07   00:00:25   00:02:05   Fix"},
+        {".", "2024-05-01 14.03.07   00:00:25   00:02:05   Fix"},
+        {"h", "2024-05-01 14h03h07   00:00:25   00:02:05   Fix"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ActivityLog::recordLine(May1, "Fix", 25, 125, c.separator), c.line)
+            << c.separator;
+    // Equal hours, minutes and seconds each keep their own field.
+    EXPECT_EQ(ActivityLog::recordLine({2024, 5, 1, 9, 9, 9}, "x", 0, 0, "."),
+              "2024-05-01 09.09.09   00:00:00   00:00:00   x");
+}
+
 TEST(ActivityLogLayout, HeaderIs48CharactersAndColumnsLineUp)
 {
     EXPECT_EQ(ActivityLog::Header.size(), 48u);
@@ -97,6 +117,13 @@ TEST_F(ActivityLogFile, FirstAppendCreatesHeaderAndLine)
 {
     EXPECT_EQ(log.append("Fix", 25, 125, May1), std::nullopt);
     EXPECT_EQ(readBytes(file), Header + "2024-05-01 14:03:07   00:00:25   00:02:05   Fix\r\n");
+}
+
+TEST_F(ActivityLogFile, AppendUsesTheSeparatorItWasGiven)
+{
+    ActivityLog dotted{file, CodePageConverter("UTF-8"), "."};
+    EXPECT_EQ(dotted.append("Fix", 25, 125, May1), std::nullopt);
+    EXPECT_EQ(readBytes(file), Header + "2024-05-01 14.03.07   00:00:25   00:02:05   Fix\r\n");
 }
 
 TEST_F(ActivityLogFile, EmptyFileGetsNoHeader)

@@ -2,6 +2,9 @@
 #include "TrayTexts.h"
 
 #include <QTest>
+#include <QTimer>
+
+using namespace std::chrono_literals;
 
 class TstTrayIcon : public QObject
 {
@@ -35,6 +38,47 @@ private slots:
         icon.setHint(QString(300, u'h'));
         QCOMPARE(icon.hint().size(), 300);
         QCOMPARE(icon.shownTip(), QString(127, u'h'));
+    }
+
+    // The removal is timed by the icon's clock: a timer that wakes early
+    // removes nothing, one that wakes on time removes all balloons, and a
+    // newer balloon restarts the 5000 ms.
+    void balloonsGo5000msAfterTheLatest()
+    {
+        TrayIcon::TimePoint now{};
+        TrayIcon icon(QIcon{}, [&now] { return now; });
+        auto *timer = icon.findChild<QTimer *>(QStringLiteral("balloonTimer"));
+        QVERIFY(timer);
+        QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+        const auto wake = [timer] { QVERIFY(QMetaObject::invokeMethod(timer, "timeout")); };
+
+        icon.showBalloon(QStringLiteral("first"), QStringLiteral("text"));
+        QVERIFY(icon.hasBalloons());
+        QCOMPARE(timer->interval(), 5000);
+        now += 3000ms;
+        icon.showBalloon(QStringLiteral("second"), QStringLiteral("text"));
+        QCOMPARE(timer->interval(), 5000);
+
+        now += 4999ms;
+        wake();
+        QVERIFY(icon.hasBalloons());
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 1);
+
+        now += 1ms;
+        wake();
+        QVERIFY(!icon.hasBalloons());
+        QVERIFY(!timer->isActive());
+    }
+
+    void removingTheIconTakesTheBalloonsAway()
+    {
+        TrayIcon::TimePoint now{};
+        TrayIcon icon(QIcon{}, [&now] { return now; });
+        icon.showBalloon(QStringLiteral("title"), QStringLiteral("text"));
+        icon.hide();
+        QVERIFY(!icon.hasBalloons());
+        QVERIFY(!icon.findChild<QTimer *>(QStringLiteral("balloonTimer"))->isActive());
     }
 };
 
