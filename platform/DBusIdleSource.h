@@ -8,10 +8,14 @@
 #include <memory>
 #include <optional>
 
-// The idle time a Wayland compositor reports over the session bus: GNOME's
-// org.gnome.Mutter.IdleMonitor, or org.freedesktop.ScreenSaver (KDE and
-// others). The query runs in the background; each call returns the latest
-// answer and asks again, so a slow compositor never holds up a tick.
+class QDBusMessage;
+
+// The idle time a desktop reports over the session bus when asked: GNOME's
+// org.gnome.Mutter.IdleMonitor (milliseconds), or
+// org.freedesktop.ScreenSaver's GetSessionIdleTime, which KDE's screen locker
+// answers in milliseconds and the others in seconds. The query runs in the
+// background; each call returns the latest answer and asks again, so a slow
+// desktop never holds up a tick.
 class DBusIdleSource : public QObject, public IdleSource
 {
     Q_OBJECT
@@ -19,6 +23,9 @@ class DBusIdleSource : public QObject, public IdleSource
 public:
     // The first of the two services that answers, or nothing.
     static std::unique_ptr<DBusIdleSource> probe();
+
+    // The service and unit in use, for the start-up line.
+    QString serviceName() const;
 
     std::uint32_t idleSeconds() override;
 
@@ -28,11 +35,14 @@ private:
         Mutter,
         ScreenSaver
     };
-    DBusIdleSource(Kind kind, std::uint32_t seconds);
-    static std::optional<std::uint32_t> ask(Kind kind, int timeoutMs);
+    DBusIdleSource(Kind kind, IdleUnit unit, std::uint32_t seconds);
+    static QDBusMessage request(Kind kind);
+    static std::optional<std::uint64_t> numberIn(const QDBusMessage &reply);
+    static IdleUnit screenSaverUnit();
     void askInBackground();
 
     Kind m_kind;
+    IdleUnit m_unit;
     std::uint32_t m_seconds;
     bool m_asking = false;
 };
