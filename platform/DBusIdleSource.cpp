@@ -3,13 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
-
-DBusIdleSource::DBusIdleSource(Kind kind, IdleUnit unit, std::uint32_t seconds)
-    : m_kind(kind), m_unit(unit), m_seconds(seconds)
-{
-}
 
 QDBusMessage DBusIdleSource::request(Kind kind)
 {
@@ -49,17 +43,20 @@ IdleUnit DBusIdleSource::screenSaverUnit()
     return IdleUnit::Seconds;
 }
 
+std::optional<std::uint64_t> DBusIdleSource::ask(Kind kind, int timeoutMs)
+{
+    return numberIn(QDBusConnection::sessionBus().call(request(kind), QDBus::Block, timeoutMs));
+}
+
 std::unique_ptr<DBusIdleSource> DBusIdleSource::probe()
 {
     if (!QDBusConnection::sessionBus().isConnected())
         return nullptr;
     for (Kind kind : {Kind::Mutter, Kind::ScreenSaver}) {
-        const auto number = numberIn(QDBusConnection::sessionBus().call(request(kind), QDBus::Block, 500));
-        if (!number)
+        if (!ask(kind, 500))
             continue;
         const IdleUnit unit = kind == Kind::Mutter ? IdleUnit::Milliseconds : screenSaverUnit();
-        return std::unique_ptr<DBusIdleSource>(
-            new DBusIdleSource(kind, unit, idleSecondsFromAnswer(number, unit)));
+        return std::unique_ptr<DBusIdleSource>(new DBusIdleSource(kind, unit));
     }
     return nullptr;
 }
@@ -75,21 +72,6 @@ QString DBusIdleSource::serviceName() const
 
 std::uint32_t DBusIdleSource::idleSeconds()
 {
-    askInBackground();
-    return m_seconds;
-}
-
-void DBusIdleSource::askInBackground()
-{
-    if (m_asking)
-        return;
-    m_asking = true;
-    auto *watcher = new QDBusPendingCallWatcher(
-        QDBusConnection::sessionBus().asyncCall(request(m_kind), 2000), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
-        m_asking = false;
-        // A desktop that stops answering is taken to mean no idle time.
-        m_seconds = idleSecondsFromAnswer(numberIn(w->reply()), m_unit);
-        w->deleteLater();
-    });
+    // Asked by the inactivity check alone, once a tick while a run is on.
+    return idleSecondsFromAnswer(ask(m_kind, 200), m_unit);
 }

@@ -152,3 +152,65 @@ check_logged_run() { # task run-pattern
     fail "the total in hourwick.ini is not the logged one: $(grep Item0 "$WL_PROG/hourwick.ini")"
   echo "logged: $logged"
 }
+
+wait_for_icon() { # -> sets WL_ITEM
+  registered() { [ -s "$E2E_TMP/items" ]; }
+  wait_for 10 registered || fail "the icon did not register with the watcher"
+  WL_ITEM=$(head -n 1 "$E2E_TMP/items")
+}
+
+logged() { [ -s "$WL_PROG/log.txt" ] && [ "$(wc -l <"$WL_PROG/log.txt")" -ge "$1" ]; }
+
+# The window asks for one size as its least and largest, and draws every
+# picture at one size.
+check_fixed_size() {
+  grep -q -- '-> xdg_toplevel@[0-9]*\.set_min_size(334, 293)' "$E2E_TMP/program.log" &&
+    grep -q -- '-> xdg_toplevel@[0-9]*\.set_max_size(334, 293)' "$E2E_TMP/program.log" ||
+    fail "the window does not tell the compositor its fixed size"
+  local sizes
+  sizes=$(grep -o 'set_window_geometry([0-9, ]*)' "$E2E_TMP/program.log" | sort -u)
+  [ "$(wc -l <<<"$sizes")" -eq 1 ] || fail "the window changed its size: $sizes"
+}
+
+# Left alone after one typed key, a run with "Inactive" ticked and a 10 s
+# timeout stops by itself about 11 s later: the idle seconds count from the
+# last input, as on X11. The whole run is logged and added to the task.
+check_idle_stop() { # task type-command...
+  local task=$1 start took
+  shift
+  press Start || fail "cannot press Start"
+  "$@" || fail "cannot type on $WL_COMPOSITOR"
+  start=$(now_ms)
+  wait_for 25 logged 2 || fail "the idle run did not stop"
+  took=$(($(now_ms) - start))
+  echo "idle run stopped ${took} ms after the last key"
+  [ "$took" -ge 10500 ] && [ "$took" -le 13500 ] || fail "stopped after ${took} ms, not about 11 s"
+  check_logged_run "$task" "00:00:1[0-3]"
+  inactive_balloon() { grep -qF 'string "Stoped - inactive"' "$E2E_TMP/bus.log"; }
+  wait_for 5 inactive_balloon || fail "no inactivity balloon over D-Bus"
+  wait_for 5 window_mapped || fail "the window is not shown after the stop"
+}
+
+# Typing every 2 s keeps a run going past the timeout.
+check_typing_keeps_run() { # task type-command...
+  local task=$1
+  shift
+  press Start || fail "cannot press Start"
+  for _ in $(seq 7); do
+    "$@"
+    sleep 2
+  done
+  logged 3 && fail "the run stopped although keys were typed"
+  press Stop || fail "cannot press Stop"
+  wait_for 5 logged 3 || fail "Stop did not stop the run"
+  check_logged_run "$task" "00:00:1[3-6]"
+}
+
+# Hide takes the window away; the icon's Activate brings it back.
+check_hide_and_restore() {
+  press Hide || fail "cannot press Hide"
+  wait_for 5 window_unmapped || fail "Hide left the window mapped"
+  in_session dbus-send --session --print-reply --dest="$WL_ITEM" /StatusNotifierItem \
+    org.kde.StatusNotifierItem.Activate int32:0 int32:0 >/dev/null || fail "the item does not answer Activate"
+  wait_for 5 window_mapped || fail "Activate did not bring the window back"
+}
