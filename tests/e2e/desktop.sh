@@ -27,7 +27,7 @@ stop_desktop() {
   sleep 0.3
   for pid in "${E2E_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
   [ -n "${DBUS_PID:-}" ] && kill "$DBUS_PID" 2>/dev/null || true
-  [ -n "${KEEP_E2E:-}" ] || rm -rf "$E2E_TMP"
+  rm -rf "$E2E_TMP"
 }
 trap stop_desktop EXIT
 

@@ -105,6 +105,7 @@ install_wayland_program() { # binary -> sets WL_PROG
 # message it exchanges written to its log, so the test sees what the
 # compositor was asked and told.
 run_wayland_program() {
+  WL_PROGRAM_START=$(now_ms)
   start_in_session "$E2E_TMP/program.log" env QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     WAYLAND_DEBUG=client "$WL_PROG/hourwick"
   wait_for 10 window_mapped || fail "the main window was not mapped"
@@ -174,18 +175,23 @@ check_fixed_size() {
 
 # Left alone after one typed key, a run with "Inactive" ticked and a 10 s
 # timeout stops by itself about 11 s later: the idle seconds count from the
-# last input, as on X11. The whole run is logged and added to the task.
-check_idle_stop() { # task type-command...
+# last input, as on X11. Where nothing can type, the idle time counts from the
+# program's start, when it began to listen. The whole run is logged and added
+# to the task, and the inactivity balloon goes over D-Bus.
+check_idle_stop() { # task [type-command...]
   local task=$1 start took
   shift
   press Start || fail "cannot press Start"
-  "$@" || fail "cannot type on $WL_COMPOSITOR"
-  start=$(now_ms)
+  start=$WL_PROGRAM_START
+  if [ $# -gt 0 ]; then
+    "$@" || fail "cannot type on $WL_COMPOSITOR"
+    start=$(now_ms)
+  fi
   wait_for 25 logged 2 || fail "the idle run did not stop"
   took=$(($(now_ms) - start))
-  echo "idle run stopped ${took} ms after the last key"
+  echo "idle run stopped ${took} ms after the last input"
   [ "$took" -ge 10500 ] && [ "$took" -le 13500 ] || fail "stopped after ${took} ms, not about 11 s"
-  check_logged_run "$task" "00:00:1[0-3]"
+  check_logged_run "$task" "00:00:(0[1-9]|1[0-3])"
   inactive_balloon() { grep -qF 'string "Stoped - inactive"' "$E2E_TMP/bus.log"; }
   wait_for 5 inactive_balloon || fail "no inactivity balloon over D-Bus"
   wait_for 5 window_mapped || fail "the window is not shown after the stop"
