@@ -24,7 +24,8 @@ std::uint32_t IdleNotifications::idleSeconds(TimePoint now) const
 {
     if (!m_lastInput || now <= *m_lastInput)
         return 0;
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now - *m_lastInput).count();
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(now - *m_lastInput).count();
     constexpr auto most = std::numeric_limits<std::uint32_t>::max();
     return seconds > static_cast<std::int64_t>(most) ? most : static_cast<std::uint32_t>(seconds);
 }

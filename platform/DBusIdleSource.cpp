@@ -36,7 +36,8 @@ std::optional<std::uint64_t> DBusIdleSource::numberIn(const QDBusMessage &reply)
 IdleUnit DBusIdleSource::screenSaverUnit()
 {
     const QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
-    const QDBusReply<QString> owner = bus->serviceOwner(QStringLiteral("org.freedesktop.ScreenSaver"));
+    const QDBusReply<QString> owner =
+        bus->serviceOwner(QStringLiteral("org.freedesktop.ScreenSaver"));
     const QDBusReply<QString> kde = bus->serviceOwner(QStringLiteral("org.kde.screensaver"));
     if (owner.isValid() && kde.isValid() && owner.value() == kde.value())
         return IdleUnit::Milliseconds;

@@ -91,7 +91,8 @@ WaylandIdleSource::~WaylandIdleSource()
 
 QString WaylandIdleSource::protocolName() const
 {
-    return m_notification ? QStringLiteral("ext-idle-notify-v1") : QStringLiteral("org_kde_kwin_idle");
+    return m_notification ? QStringLiteral("ext-idle-notify-v1")
+                          : QStringLiteral("org_kde_kwin_idle");
 }
 
 std::uint32_t WaylandIdleSource::idleSeconds()
@@ -115,7 +116,8 @@ void WaylandIdleSource::lose()
 {
     m_reader->setEnabled(false);
     m_events.lose();
-    std::fputs("hourwick: the compositor's idle notifications ended; idle time counts as 0\n", stderr);
+    std::fputs("hourwick: the compositor's idle notifications ended; idle time counts as 0\n",
+               stderr);
 }
 
 void WaylandIdleSource::onGlobal(void *data, wl_registry *registry, std::uint32_t name,
@@ -123,7 +125,8 @@ void WaylandIdleSource::onGlobal(void *data, wl_registry *registry, std::uint32_
 {
     auto *self = static_cast<WaylandIdleSource *>(data);
     if (!self->m_seat && std::strcmp(interface, wl_seat_interface.name) == 0)
-        self->m_seat = static_cast<wl_seat *>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+        self->m_seat =
+            static_cast<wl_seat *>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
     else if (std::strcmp(interface, ext_idle_notifier_v1_interface.name) == 0)
         self->m_notifier = static_cast<ext_idle_notifier_v1 *>(
             wl_registry_bind(registry, name, &ext_idle_notifier_v1_interface, 1));

@@ -51,11 +51,18 @@ TEST_P(IdleNotificationsTest, GivesTheSecondsSinceTheLastInput)
     IdleNotifications idle(GetParam().timeout);
     for (const Step &step : GetParam().steps) {
         switch (step.kind) {
-        case Step::Idle: idle.idled(at(step.ms)); break;
-        case Step::Resume: idle.resumed(); break;
-        case Step::Lose: idle.lose(); break;
+        case Step::Idle:
+            idle.idled(at(step.ms));
+            break;
+        case Step::Resume:
+            idle.resumed();
+            break;
+        case Step::Lose:
+            idle.lose();
+            break;
         case Step::Ask:
-            EXPECT_EQ(idle.idleSeconds(at(step.ms)), step.expected) << "asked at " << step.ms << " ms";
+            EXPECT_EQ(idle.idleSeconds(at(step.ms)), step.expected)
+                << "asked at " << step.ms << " ms";
             break;
         }
     }
@@ -63,53 +70,52 @@ TEST_P(IdleNotificationsTest, GivesTheSecondsSinceTheLastInput)
 
 INSTANTIATE_TEST_SUITE_P(
     Events, IdleNotificationsTest,
-    testing::Values(
-        EventCase{"NoEventYetIsNotIdle", 1000ms, {{Step::Ask, 0}, {Step::Ask, 600000}}},
-        // The idle event comes one timeout after the last input at 0.
-        EventCase{"IdleCountsFromOneTimeoutBeforeTheEvent",
-                  1000ms,
-                  {{Step::Idle, 1000},
-                   {Step::Ask, 1000, 1},
-                   {Step::Ask, 1999, 1},
-                   {Step::Ask, 2000, 2},
-                   {Step::Ask, 120999, 120},
-                   {Step::Ask, 121000, 121}}},
-        EventCase{"ALongerTimeoutReachesFurtherBack",
-                  5000ms,
-                  {{Step::Idle, 5000}, {Step::Ask, 5000, 5}, {Step::Ask, 125999, 125}}},
-        EventCase{"ResumedIsNoIdleTime",
-                  1000ms,
-                  {{Step::Idle, 1000},
-                   {Step::Ask, 11000, 11},
-                   {Step::Resume, 11500},
-                   {Step::Ask, 11500, 0},
-                   {Step::Ask, 60000, 0}}},
-        EventCase{"IdleAgainCountsFromTheNewLastInput",
-                  1000ms,
-                  {{Step::Idle, 1000},
-                   {Step::Resume, 5000},
-                   {Step::Idle, 7000},
-                   {Step::Ask, 7000, 1},
-                   {Step::Ask, 17500, 11}}},
-        EventCase{"ARepeatedIdleEventMovesNothing",
-                  1000ms,
-                  {{Step::Idle, 1000}, {Step::Idle, 9000}, {Step::Ask, 10000, 10}}},
-        EventCase{"ACompositorThatGoesAwayReportsNothing",
-                  1000ms,
-                  {{Step::Idle, 1000},
-                   {Step::Ask, 10000, 10},
-                   {Step::Lose, 10000},
-                   {Step::Ask, 20000, 0},
-                   {Step::Idle, 21000},
-                   {Step::Ask, 30000, 0}}},
-        EventCase{"AClockBeforeTheLastInputIsNoIdleTime",
-                  1000ms,
-                  {{Step::Idle, 5000}, {Step::Ask, 3000, 0}, {Step::Ask, 4000, 0}}},
-        EventCase{"AVeryLongIdleTimeIsCappedAtTheLargestCount",
-                  1000ms,
-                  {{Step::Idle, 1000},
-                   {Step::Ask, std::int64_t{Most} * 1000 - 1, Most - 1},
-                   {Step::Ask, (std::int64_t{Most} + 5) * 1000, Most}}}),
+    testing::Values(EventCase{"NoEventYetIsNotIdle", 1000ms, {{Step::Ask, 0}, {Step::Ask, 600000}}},
+                    // The idle event comes one timeout after the last input at 0.
+                    EventCase{"IdleCountsFromOneTimeoutBeforeTheEvent",
+                              1000ms,
+                              {{Step::Idle, 1000},
+                               {Step::Ask, 1000, 1},
+                               {Step::Ask, 1999, 1},
+                               {Step::Ask, 2000, 2},
+                               {Step::Ask, 120999, 120},
+                               {Step::Ask, 121000, 121}}},
+                    EventCase{"ALongerTimeoutReachesFurtherBack",
+                              5000ms,
+                              {{Step::Idle, 5000}, {Step::Ask, 5000, 5}, {Step::Ask, 125999, 125}}},
+                    EventCase{"ResumedIsNoIdleTime",
+                              1000ms,
+                              {{Step::Idle, 1000},
+                               {Step::Ask, 11000, 11},
+                               {Step::Resume, 11500},
+                               {Step::Ask, 11500, 0},
+                               {Step::Ask, 60000, 0}}},
+                    EventCase{"IdleAgainCountsFromTheNewLastInput",
+                              1000ms,
+                              {{Step::Idle, 1000},
+                               {Step::Resume, 5000},
+                               {Step::Idle, 7000},
+                               {Step::Ask, 7000, 1},
+                               {Step::Ask, 17500, 11}}},
+                    EventCase{"ARepeatedIdleEventMovesNothing",
+                              1000ms,
+                              {{Step::Idle, 1000}, {Step::Idle, 9000}, {Step::Ask, 10000, 10}}},
+                    EventCase{"ACompositorThatGoesAwayReportsNothing",
+                              1000ms,
+                              {{Step::Idle, 1000},
+                               {Step::Ask, 10000, 10},
+                               {Step::Lose, 10000},
+                               {Step::Ask, 20000, 0},
+                               {Step::Idle, 21000},
+                               {Step::Ask, 30000, 0}}},
+                    EventCase{"AClockBeforeTheLastInputIsNoIdleTime",
+                              1000ms,
+                              {{Step::Idle, 5000}, {Step::Ask, 3000, 0}, {Step::Ask, 4000, 0}}},
+                    EventCase{"AVeryLongIdleTimeIsCappedAtTheLargestCount",
+                              1000ms,
+                              {{Step::Idle, 1000},
+                               {Step::Ask, std::int64_t{Most} * 1000 - 1, Most - 1},
+                               {Step::Ask, (std::int64_t{Most} + 5) * 1000, Most}}}),
     [](const testing::TestParamInfo<EventCase> &info) { return info.param.name; });
 
 struct AnswerCase

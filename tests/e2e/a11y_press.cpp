@@ -26,7 +26,8 @@ using Node = std::pair<QString, QString>; // bus name, object path
 QDBusMessage call(const QDBusConnection &bus, const Node &node, const QString &interface,
                   const QString &method, const QVariantList &args = {})
 {
-    QDBusMessage message = QDBusMessage::createMethodCall(node.first, node.second, interface, method);
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(node.first, node.second, interface, method);
     message.setArguments(args);
     return bus.call(message, QDBus::Block, 2000);
 }
@@ -87,14 +88,16 @@ int main(int argc, char *argv[])
     }
     const QString application = QString::fromLocal8Bit(argv[1]);
     const QString button = QString::fromLocal8Bit(argv[2]);
-    const QDBusReply<QString> address = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
-        QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
-        QStringLiteral("GetAddress")));
+    const QDBusReply<QString> address =
+        QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
     if (!address.isValid()) {
         std::fputs("no accessibility bus\n", stderr);
         return 1;
     }
-    const QDBusConnection bus = QDBusConnection::connectToBus(address.value(), QStringLiteral("a11y"));
+    const QDBusConnection bus =
+        QDBusConnection::connectToBus(address.value(), QStringLiteral("a11y"));
     for (const Node &program : children(bus, {QStringLiteral("org.a11y.atspi.Registry"), Root})) {
         if (name(bus, program) == application && press(bus, program, button, 0))
             return 0;

@@ -71,7 +71,8 @@ class Desktop
 {
 public:
     Desktop()
-        : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("desktop"))),
+        : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus,
+                                              QStringLiteral("desktop"))),
           m_mutter(m_answer), m_screenSaver(m_answer)
     {
         m_thread.start();
@@ -140,13 +141,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<uint>("seconds");
         QTest::addRow("mutter counts milliseconds")
-            << true << false << false << 121999ull << "org.gnome.Mutter.IdleMonitor (milliseconds)" << 121u;
-        QTest::addRow("mutter comes first")
-            << true << true << false << 5000ull << "org.gnome.Mutter.IdleMonitor (milliseconds)" << 5u;
+            << true << false << false << 121999ull << "org.gnome.Mutter.IdleMonitor (milliseconds)"
+            << 121u;
+        QTest::addRow("mutter comes first") << true << true << false << 5000ull
+                                            << "org.gnome.Mutter.IdleMonitor (milliseconds)" << 5u;
         QTest::addRow("a screen saver counts seconds")
             << false << true << false << 42ull << "org.freedesktop.ScreenSaver (seconds)" << 42u;
         QTest::addRow("KDE's screen locker counts milliseconds")
-            << false << true << true << 42000ull << "org.freedesktop.ScreenSaver (milliseconds)" << 42u;
+            << false << true << true << 42000ull << "org.freedesktop.ScreenSaver (milliseconds)"
+            << 42u;
     }
 
     void answersAreReadInTheServicesUnit()
