@@ -1,8 +1,7 @@
 # The client code of the two Wayland idle protocols, generated at build time
 # from the protocol descriptions the distribution ships.
-enable_language(C)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(WaylandClient REQUIRED IMPORTED_TARGET wayland-client)
+pkg_check_modules(WaylandClient REQUIRED IMPORTED_TARGET GLOBAL wayland-client)
 pkg_get_variable(WAYLAND_PROTOCOLS_DIR wayland-protocols pkgdatadir)
 find_package(PlasmaWaylandProtocols REQUIRED)
 find_program(WAYLAND_SCANNER wayland-scanner REQUIRED)

@@ -1,6 +1,7 @@
 # A private headless Wayland desktop for one end-to-end test: a compositor
 # (sway, mutter or kwin_wayland) with a session bus, an accessibility bus to
-# press the program's buttons through, and a stand-in StatusNotifierWatcher.
+# press the program's buttons through (no input for the compositor), and a
+# stand-in StatusNotifierWatcher.
 # Everything started here is stopped on exit (desktop.sh's trap).
 # Source it after desktop.sh, then call start_wayland with the compositor.
 
@@ -60,6 +61,13 @@ start_wayland() { # sway | mutter | kwin
         --wayland --no-x11 --wayland-display "$WAYLAND_DISPLAY"
       ;;
     kwin)
+      # KWin offers its fake input protocol only to programs whose desktop
+      # entry asks for it, looked up in KDE's service cache.
+      mkdir -p "$WL_HOME/.local/share/applications"
+      printf '%s\n' "[Desktop Entry]" "Type=Application" "Name=Hourwick test keyboard" \
+        "Exec=$KWIN_KEY" "NoDisplay=true" "X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input" \
+        >"$WL_HOME/.local/share/applications/hourwick-kwin-key.desktop"
+      in_session kbuildsycoca5 --noincremental >"$E2E_TMP/sycoca.log" 2>&1 || fail "no service cache"
       # The installed binary carries a file capability that exec refuses in a
       # container; a copy has none. KWin's platform plugin loads only in a
       # program of that name, so the copy keeps it.
@@ -105,7 +113,6 @@ install_wayland_program() { # binary -> sets WL_PROG
 # message it exchanges written to its log, so the test sees what the
 # compositor was asked and told.
 run_wayland_program() {
-  WL_PROGRAM_START=$(now_ms)
   start_in_session "$E2E_TMP/program.log" env QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     WAYLAND_DEBUG=client "$WL_PROG/hourwick"
   wait_for 10 window_mapped || fail "the main window was not mapped"
@@ -175,21 +182,17 @@ check_fixed_size() {
 
 # Left alone after one typed key, a run with "Inactive" ticked and a 10 s
 # timeout stops by itself about 11 s later: the idle seconds count from the
-# last input, as on X11. Where nothing can type, the idle time counts from the
-# program's start, when it began to listen. The whole run is logged and added
-# to the task, and the inactivity balloon goes over D-Bus.
-check_idle_stop() { # task [type-command...]
+# last input, as on X11. The whole run is logged and added to the task, and
+# the inactivity balloon goes over D-Bus.
+check_idle_stop() { # task type-command...
   local task=$1 start took
   shift
   press Start || fail "cannot press Start"
-  start=$WL_PROGRAM_START
-  if [ $# -gt 0 ]; then
-    "$@" || fail "cannot type on $WL_COMPOSITOR"
-    start=$(now_ms)
-  fi
+  "$@" || fail "cannot type on $WL_COMPOSITOR"
+  start=$(now_ms)
   wait_for 25 logged 2 || fail "the idle run did not stop"
   took=$(($(now_ms) - start))
-  echo "idle run stopped ${took} ms after the last input"
+  echo "idle run stopped ${took} ms after the last key"
   [ "$took" -ge 10500 ] && [ "$took" -le 13500 ] || fail "stopped after ${took} ms, not about 11 s"
   check_logged_run "$task" "00:00:(0[1-9]|1[0-3])"
   inactive_balloon() { grep -qF 'string "Stoped - inactive"' "$E2E_TMP/bus.log"; }
