@@ -161,6 +161,22 @@ check_logged_run() { # task run-pattern
   echo "logged: $logged"
 }
 
+# Starts the compositor and the program on it, with one task and "Inactive"
+# ticked at a 10 s timeout; the program's line naming its idle source must
+# match the pattern (an extended regular expression).
+start_program_on() { # compositor binary task source-pattern
+  start_wayland "$1"
+  install_wayland_program "$2"
+  write_idle_settings "$3"
+  run_wayland_program
+  local line
+  line=$(idle_source_line) || fail "no line names the idle source"
+  echo "$line"
+  [[ "$line" =~ ^"hourwick: idle time from "$4$ ]] || fail "not the expected idle source: $line"
+  check_fixed_size
+  wait_for_icon
+}
+
 wait_for_icon() { # -> sets WL_ITEM
   registered() { [ -s "$E2E_TMP/items" ]; }
   wait_for 10 registered || fail "the icon did not register with the watcher"

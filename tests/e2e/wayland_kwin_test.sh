@@ -8,17 +8,8 @@ source "$(dirname "$0")/desktop.sh"
 source "$(dirname "$0")/wayland.sh"
 binary=$1
 
-start_wayland kwin
-install_wayland_program "$binary"
 task="KDE work"
-write_idle_settings "$task"
-run_wayland_program
-source_line=$(idle_source_line) || fail "no line names the idle source"
-echo "$source_line"
-[ "$source_line" = "hourwick: idle time from the Wayland protocol ext-idle-notify-v1" ] ||
-  fail "not the compositor's idle protocol: $source_line"
-check_fixed_size
-wait_for_icon
+start_program_on kwin "$binary" "$task" "the Wayland protocol ext-idle-notify-v1"
 
 type_key() { in_session "$KWIN_KEY"; }
 check_idle_stop "$task" type_key

@@ -7,17 +7,8 @@ source "$(dirname "$0")/desktop.sh"
 source "$(dirname "$0")/wayland.sh"
 binary=$1
 
-start_wayland mutter
-install_wayland_program "$binary"
 task="GNOME work"
-write_idle_settings "$task"
-run_wayland_program
-source_line=$(idle_source_line) || fail "no line names the idle source"
-echo "$source_line"
-[ "$source_line" = "hourwick: idle time from org.gnome.Mutter.IdleMonitor (milliseconds) over D-Bus" ] ||
-  fail "not mutter's idle monitor: $source_line"
-check_fixed_size
-wait_for_icon
+start_program_on mutter "$binary" "$task" 'org\.gnome\.Mutter\.IdleMonitor \(milliseconds\) over D-Bus'
 
 type_key() { in_session "$MUTTER_KEY"; }
 check_idle_stop "$task" type_key

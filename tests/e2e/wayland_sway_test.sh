@@ -7,17 +7,12 @@ source "$(dirname "$0")/desktop.sh"
 source "$(dirname "$0")/wayland.sh"
 binary=$1
 
-start_wayland sway
-install_wayland_program "$binary"
 task="Wayland work"
-write_idle_settings "$task"
-run_wayland_program
-source_line=$(idle_source_line) || fail "no line names the idle source"
-echo "$source_line"
 # sway 1.7 offers KDE's idle protocol only; later ones offer ext-idle-notify-v1.
-[[ "$source_line" =~ "the Wayland protocol "(org_kde_kwin_idle|ext-idle-notify-v1)$ ]] ||
-  fail "not the compositor's idle protocol: $source_line"
+start_program_on sway "$binary" "$task" "the Wayland protocol (org_kde_kwin_idle|ext-idle-notify-v1)"
 
+# The window floats at its own size, and a resize leaves it so: the compositor
+# may make the frame larger, the program keeps drawing its own size in it.
 # The window floats at its own size, and a resize leaves it so: the compositor
 # may make the frame larger, the program keeps drawing its own size in it.
 view() { swaymsg -t get_tree | jq -c '.. | objects | select(.app_id? == "hourwick")'; }
@@ -32,7 +27,6 @@ wait_for 5 resized || fail "sway did not ask for the new size"
 sleep 0.3
 [ "$(size_of)" = 334x293 ] || fail "the window was resized to $(size_of)"
 check_fixed_size
-wait_for_icon
 
 type_key() { in_session wtype -k Shift_L; }
 check_idle_stop "$task" type_key
