@@ -50,7 +50,7 @@ start_wayland() { # sway | mutter | kwin
     fail "no session bus"
   case $WL_COMPOSITOR in
     sway)
-      printf '%s\n' "output HEADLESS-1 resolution 1280x1024" "xwayland disable" >"$WL_HOME/sway.conf"
+      printf '%s\n' "output HEADLESS-1 resolution 1280x1024" "xwayland ${WL_XWAYLAND:-disable}" >"$WL_HOME/sway.conf"
       # sway names its socket itself: wayland-1 in a fresh runtime directory.
       export WAYLAND_DISPLAY=wayland-1
       start_in_session "$E2E_TMP/compositor.log" env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
