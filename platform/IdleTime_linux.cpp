@@ -62,7 +62,7 @@ std::unique_ptr<IdleSource> createIdleSource()
     std::unique_ptr<IdleSource> source;
     QString name;
     if (wayland) {
-        if (auto protocol = WaylandIdleSource::connect()) {
+        if (auto protocol = WaylandIdleSource::connectToCompositor()) {
             name = QStringLiteral("the Wayland protocol ") + protocol->protocolName();
             source = std::move(protocol);
         } else if (auto service = DBusIdleSource::probe()) {

@@ -26,7 +26,7 @@ WaylandIdleSource::WaylandIdleSource(wl_display *display)
 {
 }
 
-std::unique_ptr<WaylandIdleSource> WaylandIdleSource::connect()
+std::unique_ptr<WaylandIdleSource> WaylandIdleSource::connectToCompositor()
 {
     // Without a named display libwayland would try "wayland-0", which on an
     // X11 session may be someone else's compositor.

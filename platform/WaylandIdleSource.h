@@ -29,7 +29,7 @@ class WaylandIdleSource : public QObject, public IdleSource
 public:
     // A source on the compositor of this session, or nothing when there is
     // no compositor or it offers neither protocol.
-    static std::unique_ptr<WaylandIdleSource> connect();
+    static std::unique_ptr<WaylandIdleSource> connectToCompositor();
     ~WaylandIdleSource() override;
 
     // The protocol in use, for the start-up line.
