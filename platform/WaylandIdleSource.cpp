@@ -67,7 +67,7 @@ bool WaylandIdleSource::bind()
         return false;
 
     m_reader = new QSocketNotifier(wl_display_get_fd(m_display), QSocketNotifier::Read, this);
-    QObject::connect(m_reader, &QSocketNotifier::activated, this, &WaylandIdleSource::readEvents);
+    connect(m_reader, &QSocketNotifier::activated, this, &WaylandIdleSource::readEvents);
     return true;
 }
 
