@@ -1,17 +1,13 @@
 #include "DBusIdleSource.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 
-#include <optional>
-
-namespace {
-
-QDBusMessage request(bool mutter)
+QDBusMessage DBusIdleSource::request(Kind kind)
 {
-    if (mutter)
+    if (kind == Kind::Mutter)
         return QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Mutter.IdleMonitor"),
                                               QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
                                               QStringLiteral("org.gnome.Mutter.IdleMonitor"),
@@ -22,8 +18,9 @@ QDBusMessage request(bool mutter)
                                           QStringLiteral("GetSessionIdleTime"));
 }
 
-// Mutter answers in milliseconds (uint64), the screen saver in seconds (uint32).
-std::optional<std::uint32_t> secondsOf(bool mutter, const QDBusMessage &reply)
+// The number in a reply, or nothing for an error (no such service, a method
+// the desktop refuses, a timeout) or an answer of another type.
+std::optional<std::uint64_t> DBusIdleSource::numberIn(const QDBusMessage &reply)
 {
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return std::nullopt;
@@ -31,50 +28,51 @@ std::optional<std::uint32_t> secondsOf(bool mutter, const QDBusMessage &reply)
     const qulonglong value = reply.arguments().first().toULongLong(&ok);
     if (!ok)
         return std::nullopt;
-    return static_cast<std::uint32_t>(mutter ? value / 1000 : value);
+    return value;
 }
 
-} // namespace
-
-DBusIdleSource::DBusIdleSource(Kind kind, std::uint32_t seconds) : m_kind(kind), m_seconds(seconds)
+// KDE's screen locker, which owns org.kde.screensaver too, counts
+// milliseconds; every other holder of the name counts seconds.
+IdleUnit DBusIdleSource::screenSaverUnit()
 {
+    const QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+    const QDBusReply<QString> owner =
+        bus->serviceOwner(QStringLiteral("org.freedesktop.ScreenSaver"));
+    const QDBusReply<QString> kde = bus->serviceOwner(QStringLiteral("org.kde.screensaver"));
+    if (owner.isValid() && kde.isValid() && owner.value() == kde.value())
+        return IdleUnit::Milliseconds;
+    return IdleUnit::Seconds;
 }
 
-std::optional<std::uint32_t> DBusIdleSource::ask(Kind kind, int timeoutMs)
+std::optional<std::uint64_t> DBusIdleSource::ask(Kind kind, int timeoutMs)
 {
-    const bool mutter = kind == Kind::Mutter;
-    return secondsOf(mutter,
-                     QDBusConnection::sessionBus().call(request(mutter), QDBus::Block, timeoutMs));
+    return numberIn(QDBusConnection::sessionBus().call(request(kind), QDBus::Block, timeoutMs));
 }
 
 std::unique_ptr<DBusIdleSource> DBusIdleSource::probe()
 {
+    if (!QDBusConnection::sessionBus().isConnected())
+        return nullptr;
     for (Kind kind : {Kind::Mutter, Kind::ScreenSaver}) {
-        if (const auto seconds = ask(kind, 500))
-            return std::unique_ptr<DBusIdleSource>(new DBusIdleSource(kind, *seconds));
+        if (!ask(kind, 500))
+            continue;
+        const IdleUnit unit = kind == Kind::Mutter ? IdleUnit::Milliseconds : screenSaverUnit();
+        return std::unique_ptr<DBusIdleSource>(new DBusIdleSource(kind, unit));
     }
     return nullptr;
 }
 
-std::uint32_t DBusIdleSource::idleSeconds()
+QString DBusIdleSource::serviceName() const
 {
-    askInBackground();
-    return m_seconds;
+    const QString unit = m_unit == IdleUnit::Milliseconds ? QStringLiteral("milliseconds")
+                                                          : QStringLiteral("seconds");
+    const QString service = m_kind == Kind::Mutter ? QStringLiteral("org.gnome.Mutter.IdleMonitor")
+                                                   : QStringLiteral("org.freedesktop.ScreenSaver");
+    return service + QStringLiteral(" (") + unit + QStringLiteral(")");
 }
 
-void DBusIdleSource::askInBackground()
+std::uint32_t DBusIdleSource::idleSeconds()
 {
-    if (m_asking)
-        return;
-    m_asking = true;
-    const bool mutter = m_kind == Kind::Mutter;
-    auto *watcher = new QDBusPendingCallWatcher(
-        QDBusConnection::sessionBus().asyncCall(request(mutter), 2000), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, mutter](QDBusPendingCallWatcher *w) {
-                m_asking = false;
-                // A compositor that stops answering is taken to mean no idle time.
-                m_seconds = secondsOf(mutter, w->reply()).value_or(0);
-                w->deleteLater();
-            });
+    // Asked by the inactivity check alone, once a tick while a run is on.
+    return idleSecondsFromAnswer(ask(m_kind, 200), m_unit);
 }

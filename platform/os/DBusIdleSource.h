@@ -2,23 +2,28 @@
 
 #include "IdleSource.h"
 
-#include <QObject>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
-// The idle time a Wayland compositor reports over the session bus: GNOME's
-// org.gnome.Mutter.IdleMonitor, or org.freedesktop.ScreenSaver (KDE and
-// others). The query runs in the background; each call returns the latest
-// answer and asks again, so a slow compositor never holds up a tick.
-class DBusIdleSource : public QObject, public IdleSource
-{
-    Q_OBJECT
+class QDBusMessage;
 
+// The idle time a desktop reports over the session bus when asked: GNOME's
+// org.gnome.Mutter.IdleMonitor (milliseconds), or
+// org.freedesktop.ScreenSaver's GetSessionIdleTime, which KDE's screen locker
+// answers in milliseconds and the others in seconds. Each call asks and waits
+// for the answer, as the X server is asked, so the check never acts on an
+// answer from before the latest input; a desktop that does not answer within
+// a fifth of a second counts as reporting no idle time.
+class DBusIdleSource : public IdleSource
+{
 public:
     // The first of the two services that answers, or nothing.
     static std::unique_ptr<DBusIdleSource> probe();
+
+    // The service and unit in use, for the start-up line.
+    QString serviceName() const;
 
     std::uint32_t idleSeconds() override;
 
@@ -28,11 +33,12 @@ private:
         Mutter,
         ScreenSaver
     };
-    DBusIdleSource(Kind kind, std::uint32_t seconds);
-    static std::optional<std::uint32_t> ask(Kind kind, int timeoutMs);
-    void askInBackground();
+    DBusIdleSource(Kind kind, IdleUnit unit) : m_kind(kind), m_unit(unit) {}
+    static QDBusMessage request(Kind kind);
+    static std::optional<std::uint64_t> numberIn(const QDBusMessage &reply);
+    static IdleUnit screenSaverUnit();
+    static std::optional<std::uint64_t> ask(Kind kind, int timeoutMs);
 
     Kind m_kind;
-    std::uint32_t m_seconds;
-    bool m_asking = false;
+    IdleUnit m_unit;
 };

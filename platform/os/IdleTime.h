@@ -5,8 +5,9 @@
 #include <memory>
 
 // The idle source of the desktop the program runs on, chosen once at start:
-// the XScreenSaver extension on X11, the compositor's D-Bus service on
-// Wayland (GNOME's IdleMonitor, or org.freedesktop.ScreenSaver on KDE and
-// others), the last-input time on Windows. Where none can report, a source
-// that always says 0.
+// the XScreenSaver extension on X11; on Wayland the compositor's idle
+// protocol (KWin, wlroots), else its D-Bus service (GNOME's IdleMonitor, or
+// org.freedesktop.ScreenSaver where it answers); the last-input time on
+// Windows. Where none can report, a source that always says 0. On Linux the
+// choice is written to standard error in one line.
 std::unique_ptr<IdleSource> createIdleSource();

@@ -1,8 +1,11 @@
 #include "DBusIdleSource.h"
 #include "IdleTime.h"
+#include "WaylandIdleSource.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
+
+#include <cstdio>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/scrnsaver.h>
@@ -52,12 +55,29 @@ std::unique_ptr<IdleSource> x11Source()
 std::unique_ptr<IdleSource> createIdleSource()
 {
     const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb")) {
-        if (auto source = x11Source())
-            return source;
-    } else if (platform.startsWith(QLatin1String("wayland"))) {
-        if (auto source = DBusIdleSource::probe())
-            return source;
+    // A Wayland session, whether the toolkit runs on it or on its X server:
+    // that X server sees only the input that goes to X programs.
+    const bool wayland = platform.startsWith(QLatin1String("wayland")) ||
+                         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    std::unique_ptr<IdleSource> source;
+    QString name;
+    if (wayland) {
+        if (auto protocol = WaylandIdleSource::connectToCompositor()) {
+            name = QStringLiteral("the Wayland protocol ") + protocol->protocolName();
+            source = std::move(protocol);
+        } else if (auto service = DBusIdleSource::probe()) {
+            name = service->serviceName() + QStringLiteral(" over D-Bus");
+            source = std::move(service);
+        }
     }
-    return std::make_unique<NoIdleSource>();
+    if (!source && platform == QLatin1String("xcb")) {
+        source = x11Source();
+        name = QStringLiteral("the X server's XScreenSaver extension");
+    }
+    if (!source) {
+        source = std::make_unique<NoIdleSource>();
+        name = QStringLiteral("nothing on this desktop, so it counts as 0");
+    }
+    std::fprintf(stderr, "hourwick: idle time from %s\n", qPrintable(name));
+    return source;
 }
