@@ -13,15 +13,15 @@ start_program_on sway "$binary" "$task" "the Wayland protocol (org_kde_kwin_idle
 
 # The window floats at its own size, and a resize leaves it so: the compositor
 # may make the frame larger, the program keeps drawing its own size in it.
-# The window floats at its own size, and a resize leaves it so: the compositor
-# may make the frame larger, the program keeps drawing its own size in it.
-view() { swaymsg -t get_tree | jq -c '.. | objects | select(.app_id? == "hourwick")'; }
+# Its app id is the desktop entry's name.
+app_id=org.example.hourwick
+view() { swaymsg -t get_tree | jq -c '.. | objects | select(.app_id? == "'"$app_id"'")'; }
 size_of() { view | jq -r '"\(.geometry.width)x\(.geometry.height)"'; }
 [ "$(size_of)" = 334x293 ] || fail "the window is $(size_of), not 334x293"
 [ "$(view | jq -r '"\(.window_rect.width)x\(.window_rect.height)"')" = 334x293 ] ||
   fail "sway gave the window another frame than its size"
 [ "$(view | jq -r .type)" = floating_con ] || fail "the fixed-size window does not float"
-swaymsg '[app_id="hourwick"] resize set 600 500' >/dev/null
+swaymsg "[app_id=\"$app_id\"] resize set 600 500" >/dev/null
 resized() { grep -q 'xdg_toplevel@[0-9]*\.configure(596, 473' "$E2E_TMP/program.log"; }
 wait_for 5 resized || fail "sway did not ask for the new size"
 sleep 0.3
