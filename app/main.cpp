@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "FileStore.h"
 #include "FontWarmup.h"
 #include "IdleTime.h"
 #include "MainWindow.h"
@@ -28,6 +29,11 @@ int main(int argc, char *argv[])
         box.exec();
         return 0;
     }
+
+    // Half-written files of a copy that crashed; no other copy writes now.
+    for (const char *name : {"hourwick.ini", "log.txt"})
+        FileStore::removeLeftoverTemporaries(
+            std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()) / name);
 
     QApplication::setApplicationName(QString::fromLatin1(ProgramIdentity::Name));
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramIdentity::Version));

@@ -29,6 +29,10 @@ std::optional<FileIdentity> identify(const std::filesystem::path &file);
 
 bool exists(const std::filesystem::path &file);
 
+// Where a write of the path lands: the final target of a symbolic link (of a
+// chain of them), the path itself otherwise.
+std::filesystem::path finalTarget(const std::filesystem::path &file);
+
 // True when the file exists and is marked read-only: on POSIX its owner has
 // no write permission (decided from the mode, so that it holds for root too).
 bool isReadOnly(const std::filesystem::path &file);
@@ -39,7 +43,8 @@ struct ReadResult
     std::string bytes;
     Error error;
 };
-// Reads a whole file; a missing file is not an error.
+// Reads a whole file; a missing file is not an error. Reading never blocks:
+// a FIFO, a device or a socket (or a link to one) is refused with a reason.
 ReadResult readFile(const std::filesystem::path &file);
 
 // Feeds an existing file to the consumer in chunks, without holding it whole.
@@ -49,8 +54,15 @@ Error scanFile(const std::filesystem::path &file,
 // Replaces the file's content, or creates it: the bytes go to a temporary file
 // in the same directory, reach the disk, and the temporary file is renamed over
 // the old one (keeping its permissions). A crash or a failure part way leaves
-// the old file as it was.
+// the old file as it was. A symbolic link stays a link: its target is replaced,
+// with the temporary file beside the target. Where no temporary file can be
+// created (a folder the user may not write), an existing file is written in
+// place instead. Anything but a regular file is refused.
 Error replaceFile(const std::filesystem::path &file, std::string_view bytes);
+
+// Removes the temporary files of replaceFile that a crash left beside the file
+// (beside its target, for a link). Only names of exactly that form are touched.
+void removeLeftoverTemporaries(const std::filesystem::path &file);
 
 // Appends bytes to an existing file whose size must still be expectedSize.
 // A failure part way cuts the file back to that size. changed is set, with no

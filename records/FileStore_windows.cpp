@@ -97,8 +97,16 @@ Error scanFile(const std::filesystem::path &file,
     }
 }
 
-Error replaceFile(const std::filesystem::path &file, std::string_view bytes)
+void removeLeftoverTemporaries(const std::filesystem::path &file)
 {
+    std::filesystem::path temporary = finalTarget(file);
+    temporary += L".new";
+    DeleteFileW(temporary.c_str());
+}
+
+Error replaceFile(const std::filesystem::path &link, std::string_view bytes)
+{
+    const std::filesystem::path file = finalTarget(link);
     std::filesystem::path temporary = file;
     temporary += L".new";
     {

@@ -2,7 +2,8 @@
 # The user's hours under faults, on the real program:
 #  1. kill -9 at random moments of Start/Stop cycles leaves hourwick.ini and
 #     log.txt complete, and every total equals the sum of its logged runs
-#     since its last reset, up to the one run each kill interrupted;
+#     since its last reset, up to the one run each kill interrupted; the
+#     temporary files a kill leaves are gone after the next start;
 #  2. a full disk during Stop is reported with the file's name, changes no
 #     file, and the next Stop once there is room saves everything;
 #  3. a read-only settings file is never written and nothing is said; an
@@ -78,8 +79,11 @@ logged_sum() {
 prog=$E2E_TMP/kill
 install_program "$binary" "$prog"
 gap=0
+# Temporary files as a crash during a write leaves them; the start removes them.
+touch "$prog/hourwick.ini.g7YMKu" "$prog/log.txt.Q1w2E3"
 for round in $(seq 12); do
   start_program "$prog"
+  ls "$prog" | grep -qE '\.(ini|txt)\.' && fail "round $round: a temporary file was left after the start: $(ls "$prog")"
   for _ in $(seq $((RANDOM % 3 + 1))); do
     start_run
     sleep "0.$((RANDOM % 9))$((RANDOM % 10))"
@@ -103,7 +107,6 @@ for round in $(seq 12); do
   [ "$now" -ge "$gap" ] && [ "$now" -le $((gap + 3)) ] ||
     fail "round $round: total $total against $(logged_sum "$prog/log.txt") logged (gap was $gap)"
   gap=$now
-  ls "$prog" | grep -qE '\.(ini|txt)\.' && fail "round $round: a temporary file was left: $(ls "$prog")"
 done
 echo "after 12 kills: total $total, logged $(logged_sum "$prog/log.txt")"
 
