@@ -304,7 +304,15 @@ void MainWindow::mirrorTracker()
     setBackground(CheckBoxTictac, c.tictacColor);
 
     const TaskList &tasks = m_tracker.tasks();
-    if (tasks.lines() != m_shownLines) {
+    if (tasks.lines().size() == m_shownLines.size()) {
+        // A Stop or a Reset rewrites one line: only that one is passed on.
+        for (std::size_t i = 0; i < m_shownLines.size(); ++i) {
+            if (tasks.lines()[i] != m_shownLines[i]) {
+                m_shownLines[i] = tasks.lines()[i];
+                ComboBoxTask->setItemText(static_cast<int>(i), toText(m_shownLines[i]));
+            }
+        }
+    } else {
         m_shownLines = tasks.lines();
         QStringList items;
         items.reserve(tasks.size());

@@ -35,7 +35,9 @@ std::optional<long long> itemIndex(std::string_view key)
 }
 
 // The stored list: Count lines, Item0 onwards, a missing item giving an empty
-// line, but no line after the highest item present however large Count is.
+// line. Never more lines than the section holds, so that a stray Count or
+// item key cannot make a small file build a huge list. One pass over the
+// section, however long the list.
 std::optional<std::vector<std::string>> readTaskLines(const IniDocument &document)
 {
     const std::optional<std::string> countText = document.value(ItemsSection, "Count");
@@ -44,15 +46,14 @@ std::optional<std::vector<std::string>> readTaskLines(const IniDocument &documen
     const std::optional<std::int32_t> count = SettingsValues::readWholeNumber(*countText);
     if (!count)
         return std::nullopt;
-    long long highest = -1;
-    for (const std::string &key : document.keys(ItemsSection)) {
-        if (const auto index = itemIndex(key))
-            highest = std::max(highest, *index);
+    const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(std::max(*count, 0)),
+                                                   document.lineCount(ItemsSection));
+    std::vector<std::string> lines(size);
+    // Where a key occurs twice, the later one counts.
+    for (const auto &[key, value] : document.keyValues(ItemsSection)) {
+        if (const auto index = itemIndex(key); index && *index < static_cast<long long>(size))
+            lines[static_cast<std::size_t>(*index)] = value;
     }
-    const long long size = std::min<long long>(*count, highest + 1);
-    std::vector<std::string> lines;
-    for (long long i = 0; i < size; ++i)
-        lines.push_back(document.value(ItemsSection, "Item" + std::to_string(i)).value_or(""));
     return lines;
 }
 
@@ -160,9 +161,12 @@ void FormStorage::storeSettings(const StoredControls &controls)
     // The list is written whole, as a section of its own after the others.
     const std::vector<std::string> lines = controls.taskLines();
     document.eraseSectionTree(ItemsSection);
-    document.setValue(ItemsSection, "Count", std::to_string(lines.size()));
+    std::vector<std::string> itemLines;
+    itemLines.reserve(lines.size() + 1);
+    itemLines.push_back("Count=" + std::to_string(lines.size()));
     for (std::size_t i = 0; i < lines.size(); ++i)
-        document.setValue(ItemsSection, "Item" + std::to_string(i), lines[i]);
+        itemLines.push_back("Item" + std::to_string(i) + "=" + lines[i]);
+    document.appendSection(std::string(ItemsSection), std::move(itemLines));
     put("ComboBoxTask_ItemIndex", std::to_string(controls.taskIndex()));
     putBoolean("CheckBNotification_Checked", controls.isChecked(Box::Notification));
     put("SpinEditInactive_Value",
