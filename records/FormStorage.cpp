@@ -72,18 +72,34 @@ void FormStorage::applySettings(StoredControls &controls)
 {
     m_storedSinceApply = false;
     const IniDocument &document = m_file.document();
+    // A file that cannot be applied whole is kept before it is replaced; the
+    // user learns where, once.
+    const auto keptNote = [&]() -> std::string {
+        if (!m_file.markDamaged())
+            return {};
+        return "; the file is kept as it is in \"" + m_file.backupPath().string() +
+               "\" before it is next saved";
+    };
+    const std::string inFile = " in \"" + m_file.path().string() + "\"";
     const auto wholeNumber = [&](std::string_view key) -> std::optional<std::int32_t> {
         const std::string text = document.value(Section, key).value_or("0");
         const auto number = SettingsValues::readWholeNumber(text);
         if (!number)
             controls.reportError("\"" + text + "\" is not a valid whole number for " +
-                                 std::string(key) + " in \"" + m_file.path().string() + "\"");
+                                 std::string(key) + inFile + keptNote());
         return number;
     };
 
     const std::optional<std::int32_t> version = wholeNumber("FormVersion");
-    if (!version || *version < 0)
+    if (!version)
         return;
+    if (*version < 0) {
+        // Nothing of such a file is applied; only the keeping of it is told.
+        if (const std::string note = keptNote(); !note.empty())
+            controls.reportError("FormVersion " + std::to_string(*version) + inFile +
+                                 " is below 0, so nothing of the file was applied" + note);
+        return;
+    }
     const std::optional<std::int32_t> showCmd = wholeNumber("ShowCmd");
     if (!showCmd)
         return;
@@ -118,6 +134,14 @@ void FormStorage::applySettings(StoredControls &controls)
     if (document.hasSection(ItemsSection)) {
         if (auto lines = readTaskLines(document))
             controls.setTaskLines(std::move(*lines));
+        const std::optional<std::string> count = document.value(ItemsSection, "Count");
+        const std::optional<std::int32_t> number =
+            count ? SettingsValues::readWholeNumber(*count) : std::nullopt;
+        if (count && (!number || *number < 0)) {
+            if (const std::string note = keptNote(); !note.empty())
+                controls.reportError("\"" + *count + "\" is not a valid Count of the task list" +
+                                     inFile + note);
+        }
     }
     if (const auto text = document.value(Section, "ComboBoxTask_ItemIndex")) {
         if (const auto index = SettingsValues::readWholeNumber(*text))

@@ -27,5 +27,32 @@ FileStore::Error SettingsFile::write()
         std::error_code error;
         std::filesystem::create_directories(m_path.parent_path(), error);
     }
+    if (m_damaged) {
+        // The user's totals may still be in there, readable by hand.
+        const FileStore::ReadResult old = FileStore::readFile(m_path);
+        if (old.error)
+            return old.error;
+        if (old.exists) {
+            if (FileStore::Error error = FileStore::replaceFile(backupPath(), old.bytes))
+                return error;
+        }
+        m_damaged = false;
+    }
     return FileStore::replaceFile(m_path, m_document.serialize());
+}
+
+bool SettingsFile::markDamaged()
+{
+    if (m_damageSeen || m_readOnly)
+        return false;
+    m_damageSeen = true;
+    m_damaged = true;
+    return true;
+}
+
+std::filesystem::path SettingsFile::backupPath() const
+{
+    std::filesystem::path backup = m_path;
+    backup += ".bak";
+    return backup;
 }

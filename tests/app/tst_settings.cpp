@@ -206,16 +206,21 @@ private slots:
         QVERIFY(fileBytes(f.path("hourwick.ini")).contains("Item0=My work @ 7\r\n"));
     }
 
-    void negativeFormVersionAppliesNothing()
+    void negativeFormVersionAppliesNothingAndTheFileIsKept()
     {
         WindowFixture f;
-        writeFile(f.path("hourwick.ini"),
-                  QByteArray(Fixture).replace("FormVersion=0", "FormVersion=-1"));
+        const QByteArray damaged = QByteArray(Fixture).replace("FormVersion=0", "FormVersion=-1");
+        writeFile(f.path("hourwick.ini"), damaged);
         f.show();
         QVERIFY(!f.control<QCheckBox>("CheckBInactive")->isChecked());
         QCOMPARE(f.control<QComboBox>("ComboBoxTask")->itemText(0), QStringLiteral("My work"));
         QCOMPARE(f.control<QAbstractButton>("SBStart")->text(), QStringLiteral("Start"));
-        QVERIFY(f.prompts.errors().isEmpty());
+        // The user is told where the file they may need is kept.
+        QTRY_COMPARE(f.prompts.errors().size(), 1);
+        QVERIFY(f.prompts.errors()[0].contains(f.path("hourwick.ini.bak")));
+        run(f, 2);
+        QCOMPARE(fileBytes(f.path("hourwick.ini.bak")), damaged);
+        QVERIFY(fileBytes(f.path("hourwick.ini")).contains("Item0=My work @ 2\r\n"));
     }
 
     void unreadableShowCmdIsReportedAndAppliesNothing()
