@@ -420,6 +420,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
     emit closed();
 }
 
+void MainWindow::endWithoutAsking()
+{
+    m_services.prompts = &m_unattended;
+    if (isRunning())
+        stop();
+    close();
+}
+
 void MainWindow::reportErrorLater(const QString &text)
 {
     // Reported once the showing under way is done.

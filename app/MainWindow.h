@@ -12,6 +12,7 @@
 #include "StoredControls.h"
 #include "TicTacSound.h"
 #include "Tracker.h"
+#include "UnattendedPrompts.h"
 
 #include <QUrl>
 #include <QWidget>
@@ -71,6 +72,11 @@ public:
 
     // Places the window in the middle of its screen.
     void centreOnScreen();
+
+    // The end that the desktop session or a signal asks for: a run still on
+    // is stopped as Stop stops it, then the window closes. Nothing waits for
+    // an answer from here on; failures go to the standard error.
+    void endWithoutAsking();
 
 signals:
     // The window was closed: the program ends.
@@ -172,6 +178,7 @@ private:
     QAction *languageItem(Language language) const;
 
     Services m_services;
+    UnattendedPrompts m_unattended;
     CodePageConverter m_codePage;
     Tracker m_tracker;
     ActivityLog m_log;

@@ -51,11 +51,15 @@ int main(int argc, char *argv[])
     // The window hides into the notification area; only its close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&window, &MainWindow::closed, &app, &QCoreApplication::quit);
-    // A desktop session that ends, or a signal to end, closes the window as
-    // the close box does, so the settings are saved.
+    // A desktop session that ends, or a signal to end, keeps a run that is on
+    // as Stop does, then closes the window, within a few seconds whatever happens.
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, &window, &QWidget::close);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, &QWidget::close);
+    const auto endWithoutAsking = [&window] {
+        TerminationSignals::limitEnding(5);
+        window.endWithoutAsking();
+    };
+    QObject::connect(&termination, &TerminationSignals::received, &window, endWithoutAsking);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, endWithoutAsking);
     window.centreOnScreen();
     window.show();
     app.exec();

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 
 #include <sys/stat.h>
 
@@ -157,6 +158,39 @@ private slots:
         f.window.reset();
         QVERIFY(fileBytes(f.path("hourwick.ini")).contains("Item0=My work @ 2\r\n"));
         QCOMPARE(fileBytes(f.path("log.txt")).count('\n'), 2);
+    }
+
+    void anEndWithoutAskingStopsTheRunAsStopDoes()
+    {
+        WindowFixture f;
+        f.show();
+        QSignalSpy closed(f.window.get(), &MainWindow::closed);
+        run(f, 2);
+        f.click("SBStart");
+        for (int i = 0; i < 3; ++i)
+            emit f.control<TickTimer>("JvTimer1")->timeout();
+        f.window->endWithoutAsking();
+        QCOMPARE(closed.size(), 1);
+        f.window.reset();
+        QVERIFY(fileBytes(f.path("hourwick.ini")).contains("Item0=My work @ 5\r\n"));
+        const QByteArray log = fileBytes(f.path("log.txt"));
+        QCOMPARE(log.count('\n'), 3);
+        QVERIFY(log.endsWith("   00:00:03   00:00:05   My work\r\n"));
+    }
+
+    void anEndWithoutAskingShowsNoBoxForAFailure()
+    {
+        WindowFixture f;
+        f.show();
+        QVERIFY(QDir(f.directory.path()).mkdir(QStringLiteral("log.txt")));
+        f.click("SBStart");
+        emit f.control<TickTimer>("JvTimer1")->timeout();
+        f.window->endWithoutAsking();
+        f.window.reset();
+        QCoreApplication::processEvents();
+        // The failure went to the standard error; no box waited for a click.
+        QVERIFY(f.prompts.errors().isEmpty());
+        QVERIFY(fileBytes(f.path("hourwick.ini")).contains("Item0=My work @ 1\r\n"));
     }
 
     void readOnlyFileIsNeverWrittenAndNothingIsSaid()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Ending the program with SIGTERM, SIGINT or SIGHUP saves like the close box:
 # the first start, ended at once, leaves the design defaults, and exits 0.
+# During a run they keep the run; the close box does not.
 source "$(dirname "$0")/desktop.sh"
 binary=$1
 
@@ -25,4 +26,67 @@ for signal in TERM INT HUP; do
   [ "$status" -eq 0 ] || fail "exit code $status after SIG$signal"
   cmp -s "$prog/hourwick.ini" "$expected" || fail "hourwick.ini after SIG$signal differs"
 done
-echo "signals test passed"
+echo "signals while stopped passed"
+
+# A run that is on when a signal ends the program is kept as Stop keeps it:
+# in the total and in the log. The close box, which the user chose, keeps it
+# in neither. A failure on the way out goes to the standard error, and no box
+# holds the end up.
+start_run() { click_at "$(main_window)" 55 111; }
+stored_total() { tr -d '\r' <"$1" | sed -n 's/^Item0=My work @ \([0-9]*\)$/\1/p'; }
+logged_run() { tr -d '\r' <"$1" | awk 'substr($0, 45) == "My work" { split(substr($0, 23, 8), t, ":"); print t[1] * 3600 + t[2] * 60 + t[3] }'; }
+end_by() { # how pid
+  case $1 in
+    close) xdotool key --window "$(main_window)" alt+F4 ;;
+    *) kill -"$1" "$2" ;;
+  esac
+  wait_for 10 process_gone "$2" || fail "$1 during a run did not end the program"
+  status=0
+  wait "$2" || status=$?
+  [ "$status" -eq 0 ] || fail "exit code $status after $1 during a run"
+}
+
+for how in TERM HUP INT; do
+  prog=$E2E_TMP/run-$how
+  install_program "$binary" "$prog"
+  "$prog/hourwick" >"$E2E_TMP/program-run-$how.log" 2>&1 &
+  pid=$!
+  wait_for 10 main_window || fail "the main window did not appear"
+  start_run
+  sleep 2.3
+  end_by "$how" "$pid"
+  total=$(stored_total "$prog/hourwick.ini")
+  [ -n "$total" ] && [ "$total" -ge 2 ] && [ "$total" -le 3 ] ||
+    fail "SIG$how during a run: the total is '$total': $(cat "$prog/hourwick.ini")"
+  [ "$(logged_run "$prog/log.txt")" = "$total" ] || fail "SIG$how during a run: the run is not logged as $total"
+done
+
+# The close box is the window manager's: a window manager joins the desktop.
+openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+E2E_PIDS+=($!)
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+wait_for 10 wm_ready || fail "no window manager"
+prog=$E2E_TMP/run-close
+install_program "$binary" "$prog"
+"$prog/hourwick" >"$E2E_TMP/program-run-close.log" 2>&1 &
+pid=$!
+wait_for 10 main_window || fail "the main window did not appear"
+start_run
+sleep 1.3
+end_by close "$pid"
+cmp -s "$prog/hourwick.ini" "$expected" || fail "the close box during a run changed the totals: $(cat "$prog/hourwick.ini")"
+[ ! -e "$prog/log.txt" ] || fail "the close box during a run logged it"
+
+prog=$E2E_TMP/run-failing
+install_program "$binary" "$prog"
+mkdir "$prog/log.txt"
+"$prog/hourwick" >"$E2E_TMP/program-run-failing.log" 2>&1 &
+pid=$!
+wait_for 10 main_window || fail "the main window did not appear"
+start_run
+sleep 1.3
+end_by TERM "$pid"
+grep -qF "\"$prog/log.txt\"" "$E2E_TMP/program-run-failing.log" ||
+  fail "the failed log line was not written to the standard error: $(cat "$E2E_TMP/program-run-failing.log")"
+[ -n "$(stored_total "$prog/hourwick.ini")" ] || fail "the run was not saved when its log line failed"
+echo "signals during a run passed"
