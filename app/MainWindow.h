@@ -7,6 +7,8 @@
 #include "FormStorage.h"
 #include "LanguageTables.h"
 #include "MessageTable.h"
+#include "RunRecord.h"
+#include "RunRecovery.h"
 #include "RunSteps.h"
 #include "SettingsFile.h"
 #include "StoredControls.h"
@@ -112,6 +114,7 @@ private:
     void InitLanguageTables();
     void minimiseApplication();
     void reportErrorLater(const QString &text);
+    void tellRecovery();
 
     void ShowTaskTotal();
     // Adds one line to the log; a failure is reported to the user.
@@ -187,6 +190,10 @@ private:
     SettingsFile JvAppIniFileStorage1;
     FormStorage JvFormStorage1;
     FileStore::Error m_settingsLoadError;
+    // The run on now, kept up to date for a crash; and what the start kept
+    // of a run that a crash had cut short.
+    RunRecord m_runRecord;
+    RunRecovery::Outcome m_recovery;
     AttentionChecks m_attention;
     TicTacSound JvWavePlayer1;
     bool m_shownBefore = false;

@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     }
 
     // Half-written files of a copy that crashed; no other copy writes now.
-    for (const char *name : {"hourwick.ini", "log.txt"})
+    for (const char *name : {"hourwick.ini", "log.txt", "hourwick.run"})
         FileStore::removeLeftoverTemporaries(
             std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()) / name);
 

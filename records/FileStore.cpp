@@ -18,6 +18,15 @@ std::filesystem::path finalTarget(const std::filesystem::path &file)
     return target;
 }
 
+Error removeFile(const std::filesystem::path &file)
+{
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    if (error)
+        return "Cannot delete file \"" + file.string() + "\": " + error.message();
+    return std::nullopt;
+}
+
 ReadResult readFile(const std::filesystem::path &file)
 {
     ReadResult result;

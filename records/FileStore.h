@@ -70,4 +70,11 @@ void removeLeftoverTemporaries(const std::filesystem::path &file);
 Error appendToFile(const std::filesystem::path &file, std::string_view bytes,
                    std::uint64_t expectedSize, bool &changed);
 
+// Writes bytes over an existing regular file's at the offset and flushes
+// them, without the cost of replacing the file.
+Error overwriteAt(const std::filesystem::path &file, std::uint64_t offset, std::string_view bytes);
+
+// Removes a file; a missing one is no error.
+Error removeFile(const std::filesystem::path &file);
+
 } // namespace FileStore

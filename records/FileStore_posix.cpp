@@ -218,6 +218,30 @@ Error replaceFile(const std::filesystem::path &link, std::string_view bytes)
     return std::nullopt;
 }
 
+Error overwriteAt(const std::filesystem::path &file, std::uint64_t offset, std::string_view bytes)
+{
+    Descriptor out{open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
+    if (out.fd < 0)
+        return describe("Cannot write file", file, errno);
+    struct stat st = {};
+    if (fstat(out.fd, &st) != 0)
+        return describe("Cannot write file", file, errno);
+    if (!S_ISREG(st.st_mode))
+        return refuse("Cannot write file", file, st.st_mode);
+    while (!bytes.empty()) {
+        const ssize_t n = pwrite(out.fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return describe("Cannot write file", file, errno);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        offset += static_cast<std::uint64_t>(n);
+    }
+    if (fdatasync(out.fd) != 0)
+        return describe("Cannot write file", file, errno);
+    return std::nullopt;
+}
+
 Error appendToFile(const std::filesystem::path &file, std::string_view bytes,
                    std::uint64_t expectedSize, bool &changed)
 {

@@ -3,7 +3,8 @@
 #  1. kill -9 at random moments of Start/Stop cycles leaves hourwick.ini and
 #     log.txt complete, and every total equals the sum of its logged runs
 #     since its last reset, up to the one run each kill interrupted; the
-#     temporary files a kill leaves are gone after the next start;
+#     temporary files a kill leaves are gone after the next start, and a run
+#     killed while on is logged and folded by the next start;
 #  2. a full disk during Stop is reported with the file's name, changes no
 #     file, and the next Stop once there is room saves everything;
 #  3. a read-only settings file is never written and nothing is said; an
@@ -79,24 +80,43 @@ logged_sum() {
 prog=$E2E_TMP/kill
 install_program "$binary" "$prog"
 gap=0
+during_run=
+kept_runs=0
 # Temporary files as a crash during a write leaves them; the start removes them.
 touch "$prog/hourwick.ini.g7YMKu" "$prog/log.txt.Q1w2E3"
 for round in $(seq 12); do
   start_program "$prog"
-  ls "$prog" | grep -qE '\.(ini|txt)\.' && fail "round $round: a temporary file was left after the start: $(ls "$prog")"
+  ls "$prog" | grep -qE '\.(ini|txt|run)\.' && fail "round $round: a temporary file was left after the start: $(ls "$prog")"
+  if [ -n "$during_run" ]; then
+    # The killed run is logged (and folded, with the ticks its record had) before the window shows.
+    [ ! -e "$prog/hourwick.run" ] || fail "round $round: the record of the killed run is still there"
+    [ "$(wc -l <"$prog/log.txt")" -eq $((${lines_before:-0} + 1 + (${lines_before:-0} == 0))) ] ||
+      fail "round $round: the killed run was not logged at the start"
+  fi
   for _ in $(seq $((RANDOM % 3 + 1))); do
     start_run
     sleep "0.$((RANDOM % 9))$((RANDOM % 10))"
     stop_run
     sleep "0.0$((RANDOM % 3))"
   done
-  # The kill lands just after a Stop, while its files may be being written.
   start_run
   sleep 1.$((RANDOM % 3))
-  stop_run
-  sleep "0.00$((RANDOM % 10))"
+  if [ $((RANDOM % 2)) -eq 0 ]; then
+    # The kill lands just after a Stop, while its files may be being written.
+    stop_run
+    sleep "0.00$((RANDOM % 10))"
+    during_run=
+  else
+    # The kill lands during the run, which the next start keeps.
+    during_run=yes
+  fi
   kill -9 "$PROGRAM"
   wait "$PROGRAM" 2>/dev/null || true
+  if [ -n "$during_run" ]; then
+    [ -f "$prog/hourwick.run" ] || fail "round $round: a run killed left no record"
+    lines_before=$(wc -l <"$prog/log.txt" 2>/dev/null || echo 0)
+    kept_runs=$((kept_runs + 1))
+  fi
   [ -f "$prog/hourwick.ini" ] || continue
   ini_complete "$prog/hourwick.ini" || fail "round $round: hourwick.ini is not complete: $(od -c "$prog/hourwick.ini" | tail -n 3)"
   log_complete "$prog/log.txt" || fail "round $round: log.txt is not complete"
@@ -108,7 +128,13 @@ for round in $(seq 12); do
     fail "round $round: total $total against $(logged_sum "$prog/log.txt") logged (gap was $gap)"
   gap=$now
 done
-echo "after 12 kills: total $total, logged $(logged_sum "$prog/log.txt")"
+# One more start keeps the run of the last kill, and every total still equals its logged runs.
+start_program "$prog"
+[ ! -e "$prog/hourwick.run" ] || fail "the record of the last killed run is still there"
+end_program
+[ $(($(stored_total "$prog/hourwick.ini") - $(logged_sum "$prog/log.txt"))) -eq "$gap" ] ||
+  fail "after the last start: total $(stored_total "$prog/hourwick.ini") against $(logged_sum "$prog/log.txt") logged"
+echo "after 12 kills ($kept_runs during a run): total $total, logged $(logged_sum "$prog/log.txt")"
 
 # 2. A full disk during Stop. A small filesystem of our own where we may mount
 # one; otherwise a file size limit on the program has the same effect.
