@@ -8,7 +8,10 @@
 #  2. a full disk during Stop is reported with the file's name, changes no
 #     file, and the next Stop once there is room saves everything;
 #  3. a read-only settings file is never written and nothing is said; an
-#     unreadable one is reported and never overwritten.
+#     unreadable one is reported and never overwritten;
+#  4. a FIFO or a link to a device in place of a file is refused with its
+#     name and why, and never hangs the program;
+#  5. linked files stay links, and their targets get the new content.
 source "$(dirname "$0")/desktop.sh"
 binary=$1
 
@@ -229,4 +232,55 @@ sleep 0.5
 boxes_are 0 || fail "a Stop with an unreadable settings file gave an error box"
 end_program
 [ -d "$prog/hourwick.ini" ] || fail "the unreadable hourwick.ini was replaced"
+# 4. Files that are not regular files are refused with their name and why,
+# never waited on or read without end, and a signal still ends the program.
+for kind in fifo zero; do
+  prog=$E2E_TMP/odd-$kind
+  install_program "$binary" "$prog"
+  case $kind in
+    fifo) mkfifo "$prog/hourwick.ini"; reason="not a regular file but a FIFO" ;;
+    zero) ln -s /dev/zero "$prog/hourwick.ini"; reason="not a regular file but a character device" ;;
+  esac
+  : >"$E2E_TMP/errors.log"
+  start_program "$prog"
+  wait_for 5 boxes_are 1 || fail "a $kind as hourwick.ini was not reported"
+  grep -qF "\"$prog/hourwick.ini\": $reason" "$E2E_TMP/errors.log" ||
+    fail "the report of a $kind does not say what and why: $(cat "$E2E_TMP/errors.log")"
+  dismiss_boxes
+  end_program
+done
+[ -p "$E2E_TMP/odd-fifo/hourwick.ini" ] && [ -L "$E2E_TMP/odd-zero/hourwick.ini" ] ||
+  fail "a FIFO or a link to a device was replaced"
+
+prog=$E2E_TMP/odd-log
+install_program "$binary" "$prog"
+mkfifo "$prog/log.txt"
+: >"$E2E_TMP/errors.log"
+start_program "$prog"
+start_run
+sleep 1.2
+stop_run
+wait_for 5 boxes_are 1 || fail "a FIFO as log.txt was not reported"
+grep -qF "\"$prog/log.txt\": not a regular file but a FIFO" "$E2E_TMP/errors.log" ||
+  fail "the report of a FIFO log does not say what and why: $(cat "$E2E_TMP/errors.log")"
+dismiss_boxes
+grep -q '^Item0=My work @ 1' "$prog/hourwick.ini" || fail "the run with a FIFO log was not saved"
+end_program
+
+# 5. Linked files stay links; their targets get the content.
+prog=$E2E_TMP/linked
+install_program "$binary" "$prog"
+mkdir "$E2E_TMP/data"
+printf '%s\r\n' "[Form1]" "ComboBoxTask_ItemIndex=0" "" "[Form1\\ComboBoxTask_Items]" "Count=1" "Item0=My work @ 100" "" >"$E2E_TMP/data/settings.ini"
+ln -s ../data/settings.ini "$prog/hourwick.ini"
+ln -s "$E2E_TMP/data/activity.log" "$prog/log.txt"
+start_program "$prog"
+start_run
+sleep 1.2
+stop_run
+wait_for 5 test -s "$E2E_TMP/data/activity.log" || fail "the linked log's target got no line"
+end_program
+[ -L "$prog/hourwick.ini" ] && [ -L "$prog/log.txt" ] || fail "a linked file is no longer a link: $(ls -l "$prog")"
+grep -q '^Item0=My work @ 101' "$E2E_TMP/data/settings.ini" || fail "the linked settings' target lacks the run"
+[ "$(ls "$E2E_TMP/data")" = "$(printf 'activity.log\nsettings.ini')" ] || fail "files were left beside the targets: $(ls "$E2E_TMP/data")"
 echo "faults test passed"
