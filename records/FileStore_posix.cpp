@@ -146,14 +146,19 @@ Error writeInPlace(const std::filesystem::path &file, std::string_view bytes)
     return std::nullopt;
 }
 
-// The names replaceFile gives its temporary files: the file's name, ".", and
-// the six letters or digits that mkostemp chooses.
+// The names replaceFile gives its temporary files: the file's name, ".", the
+// six letters or digits that mkostemps chooses, and ".tmp". The suffix keeps
+// the user's own "log.txt.backup" from ever looking like one.
+constexpr std::string_view TemporarySuffix = ".tmp";
+
 bool isTemporaryName(const std::string &name, const std::string &fileName)
 {
-    if (name.size() != fileName.size() + 7 || !name.starts_with(fileName) ||
-        name[fileName.size()] != '.')
+    const std::size_t size = fileName.size() + 7 + TemporarySuffix.size();
+    if (name.size() != size || !name.starts_with(fileName) || name[fileName.size()] != '.' ||
+        !name.ends_with(TemporarySuffix))
         return false;
-    return std::all_of(name.end() - 6, name.end(), [](char c) {
+    const auto letters = name.begin() + static_cast<std::ptrdiff_t>(fileName.size() + 1);
+    return std::all_of(letters, letters + 6, [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     });
 }
@@ -183,8 +188,11 @@ Error replaceFile(const std::filesystem::path &link, std::string_view bytes)
         return refuse("Cannot write file", file, old.st_mode);
 
     const std::filesystem::path directory = directoryOf(file);
-    std::string temporary = (directory / (file.filename().string() + ".XXXXXX")).string();
-    Descriptor out{mkostemp(temporary.data(), O_CLOEXEC)};
+    std::string temporary =
+        (directory / (file.filename().string() + ".XXXXXX" + std::string(TemporarySuffix)))
+            .string();
+    Descriptor out{
+        mkostemps(temporary.data(), static_cast<int>(TemporarySuffix.size()), O_CLOEXEC)};
     if (out.fd < 0) {
         const int error = errno;
         if (existed && (error == EACCES || error == EPERM))

@@ -47,12 +47,11 @@ bool SettingsFile::markDamaged()
         return false;
     m_damageSeen = true;
     m_damaged = true;
+    m_backupPath = m_path;
+    m_backupPath += ".bak";
+    for (int n = 1; FileStore::exists(m_backupPath); ++n) {
+        m_backupPath = m_path;
+        m_backupPath += "." + std::to_string(n) + ".bak";
+    }
     return true;
-}
-
-std::filesystem::path SettingsFile::backupPath() const
-{
-    std::filesystem::path backup = m_path;
-    backup += ".bak";
-    return backup;
 }

@@ -33,8 +33,10 @@ public:
     // next write keeps it first. True when it was not marked before and will
     // be kept (the storage is not read-only): the moment to tell the user.
     bool markDamaged();
-    // Where a damaged file is kept: its own name with ".bak" added.
-    std::filesystem::path backupPath() const;
+    // Where a damaged file is kept: its own name with ".bak" added, or with
+    // ".1.bak", ".2.bak" ... when an earlier copy is there, which stays.
+    // Chosen when the file is marked.
+    const std::filesystem::path &backupPath() const { return m_backupPath; }
 
     bool isReadOnly() const { return m_readOnly; }
     const std::filesystem::path &path() const { return m_path; }
@@ -46,5 +48,6 @@ private:
     IniDocument m_document;
     bool m_readOnly = false;
     bool m_damaged = false;
+    std::filesystem::path m_backupPath;
     bool m_damageSeen = false;
 };

@@ -86,7 +86,7 @@ gap=0
 during_run=
 kept_runs=0
 # Temporary files as a crash during a write leaves them; the start removes them.
-touch "$prog/hourwick.ini.g7YMKu" "$prog/log.txt.Q1w2E3"
+touch "$prog/hourwick.ini.g7YMKu.tmp" "$prog/log.txt.Q1w2E3.tmp" "$prog/hourwick.run.a1B2c3.tmp"
 for round in $(seq 12); do
   start_program "$prog"
   ls "$prog" | grep -qE '\.(ini|txt|run)\.' && fail "round $round: a temporary file was left after the start: $(ls "$prog")"

@@ -37,7 +37,16 @@ stored_total() { tr -d '\r' <"$1" | sed -n 's/^Item0=My work @ \([0-9]*\)$/\1/p'
 logged_run() { tr -d '\r' <"$1" | awk 'substr($0, 45) == "My work" { split(substr($0, 23, 8), t, ":"); print t[1] * 3600 + t[2] * 60 + t[3] }'; }
 end_by() { # how pid
   case $1 in
-    close) xdotool key --window "$(main_window)" alt+F4 ;;
+    close)
+      # The window manager's close shortcut, to the window once it has the focus.
+      local try window
+      for try in $(seq 10); do
+        window=$(main_window)
+        [ -n "$window" ] || break
+        xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 2>/dev/null || true
+        wait_for 2 process_gone "$2" && break
+      done
+      ;;
     *) kill -"$1" "$2" ;;
   esac
   wait_for 10 process_gone "$2" || fail "$1 during a run did not end the program"

@@ -149,24 +149,25 @@ TEST_F(FileStoreTest, AFolderThatIsNotWritableGetsItsFilesWrittenInPlace)
 
 TEST_F(FileStoreTest, LeftoverTemporariesAreRemovedAndNothingElse)
 {
-    const std::vector<std::string> leftovers = {"hourwick.ini.g7YMKu", "hourwick.ini.000000",
-                                                "log.txt.AbC123"};
-    const std::vector<std::string> kept = {"hourwick.ini", "log.txt", "hourwick.ini.bak",
-                                           "hourwick.ini.g7YMK", "hourwick.ini.g7YMKuu",
-                                           "hourwick.ini.g7-MKu", "notes.txt.AbC123",
-                                           "xhourwick.ini.g7YMKu"};
+    const std::vector<std::string> leftovers = {"hourwick.ini.g7YMKu.tmp",
+                                                "hourwick.ini.000000.tmp", "log.txt.AbC123.tmp"};
+    const std::vector<std::string> kept = {
+        "hourwick.ini",         "log.txt",          "hourwick.ini.bak",
+        "log.txt.backup",       "hourwick.ini.g7YMK.tmp", "hourwick.ini.g7YMKuu.tmp",
+        "hourwick.ini.g7-MKu.tmp", "notes.txt.AbC123.tmp", "xhourwick.ini.g7YMKu.tmp",
+        "hourwick.ini.g7YMKu.tmpx"};
     for (const auto &name : leftovers)
         writeBytes(dir / name, "half");
     for (const auto &name : kept)
         writeBytes(dir / name, "keep");
     // A folder of that name is not ours to remove.
-    fs::create_directory(dir / "log.txt.Folder");
+    fs::create_directory(dir / "log.txt.Folder.tmp");
 
     FileStore::removeLeftoverTemporaries(dir / "hourwick.ini");
     FileStore::removeLeftoverTemporaries(dir / "log.txt");
 
     std::vector<std::string> expected = kept;
-    expected.push_back("log.txt.Folder");
+    expected.push_back("log.txt.Folder.tmp");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(namesIn(dir.path()), expected);
 }
@@ -175,7 +176,7 @@ TEST_F(FileStoreTest, LeftoversOfALinkedFileAreLookedForBesideItsTarget)
 {
     fs::create_directory(dir / "data");
     writeBytes(dir / "data" / "real.ini", "x");
-    writeBytes(dir / "data" / "real.ini.Q1w2E3", "half");
+    writeBytes(dir / "data" / "real.ini.Q1w2E3.tmp", "half");
     fs::create_symlink(dir / "data" / "real.ini", dir / "hourwick.ini");
     FileStore::removeLeftoverTemporaries(dir / "hourwick.ini");
     EXPECT_EQ(namesIn(dir / "data"), std::vector<std::string>{"real.ini"});

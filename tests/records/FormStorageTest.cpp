@@ -267,12 +267,29 @@ TEST(FormStorage, ASoundFileIsNotKept)
     EXPECT_FALSE(std::filesystem::exists(s.dir / "hourwick.ini.bak"));
 }
 
+TEST(FormStorage, AnEarlierKeptFileStays)
+{
+    const std::string bytes = "[Form1]\r\nFormVersion=zero\r\n";
+    Stored s(bytes);
+    writeBytes(s.dir / "hourwick.ini.bak", "kept last month");
+    writeBytes(s.dir / "hourwick.ini.1.bak", "kept last week");
+    s.apply();
+    ASSERT_EQ(s.controls.errors.size(), 1u);
+    EXPECT_NE(s.controls.errors[0].find("hourwick.ini.2.bak"), std::string::npos);
+    s.storage.storeSettings(s.controls);
+    ASSERT_EQ(s.file.write(), std::nullopt);
+    EXPECT_EQ(readBytes(s.dir / "hourwick.ini.bak"), "kept last month");
+    EXPECT_EQ(readBytes(s.dir / "hourwick.ini.1.bak"), "kept last week");
+    EXPECT_EQ(readBytes(s.dir / "hourwick.ini.2.bak"), bytes);
+}
+
 TEST(FormStorage, ADamagedFileIsNotReplacedWhenItCannotBeKept)
 {
     const std::string bytes = "[Form1]\r\nFormVersion=zero\r\n";
     Stored s(bytes);
-    std::filesystem::create_directory(s.dir / "hourwick.ini.bak");
     s.apply();
+    // Something took the chosen name meanwhile.
+    std::filesystem::create_directory(s.dir / "hourwick.ini.bak");
     s.storage.storeSettings(s.controls);
     const FileStore::Error error = s.file.write();
     ASSERT_TRUE(error);
