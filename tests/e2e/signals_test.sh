@@ -98,4 +98,15 @@ end_by TERM "$pid"
 grep -qF "\"$prog/log.txt\"" "$E2E_TMP/program-run-failing.log" ||
   fail "the failed log line was not written to the standard error: $(cat "$E2E_TMP/program-run-failing.log")"
 [ -n "$(stored_total "$prog/hourwick.ini")" ] || fail "the run was not saved when its log line failed"
+# A box already on screen (the failed log line of a Stop) does not hold up
+# the end either.
+"$prog/hourwick" >"$E2E_TMP/program-box.log" 2>&1 &
+pid=$!
+wait_for 10 main_window || fail "the main window did not appear"
+start_run
+sleep 1.3
+click_at "$(main_window)" 166 111
+boxes() { [ "$(xdotool search --onlyvisible --name "^${MAIN_TITLE}\$" 2>/dev/null | wc -l)" -ge 2 ]; }
+wait_for 10 boxes || fail "the failed log line showed no box"
+end_by TERM "$pid"
 echo "signals during a run passed"
