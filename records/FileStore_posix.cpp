@@ -55,6 +55,19 @@ struct Descriptor
     }
 };
 
+// Opens an existing file for writing without ever waiting (for a FIFO's
+// reader), refusing anything but a regular file; st gets its status.
+Error openForWriting(const std::filesystem::path &file, int flags, const char *action,
+                     Descriptor &out, struct stat &st)
+{
+    out.fd = open(file.c_str(), flags | O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (out.fd < 0 || fstat(out.fd, &st) != 0)
+        return describe(action, file, errno);
+    if (!S_ISREG(st.st_mode))
+        return refuse("Cannot write file", file, st.st_mode);
+    return std::nullopt;
+}
+
 void syncDirectory(const std::filesystem::path &directory)
 {
     const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -132,14 +145,10 @@ std::filesystem::path directoryOf(const std::filesystem::path &file)
 // is overwritten from its start and cut to the new length.
 Error writeInPlace(const std::filesystem::path &file, std::string_view bytes)
 {
-    Descriptor out{open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
-    if (out.fd < 0)
-        return describe("Cannot write file", file, errno);
+    Descriptor out{-1};
     struct stat st = {};
-    if (fstat(out.fd, &st) != 0)
-        return describe("Cannot write file", file, errno);
-    if (!S_ISREG(st.st_mode))
-        return refuse("Cannot write file", file, st.st_mode);
+    if (Error error = openForWriting(file, 0, "Cannot write file", out, st))
+        return error;
     if (!writeAll(out.fd, bytes) || ftruncate(out.fd, static_cast<off_t>(bytes.size())) != 0 ||
         fsync(out.fd) != 0)
         return describe("Cannot write file", file, errno);
@@ -228,14 +237,10 @@ Error replaceFile(const std::filesystem::path &link, std::string_view bytes)
 
 Error overwriteAt(const std::filesystem::path &file, std::uint64_t offset, std::string_view bytes)
 {
-    Descriptor out{open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
-    if (out.fd < 0)
-        return describe("Cannot write file", file, errno);
+    Descriptor out{-1};
     struct stat st = {};
-    if (fstat(out.fd, &st) != 0)
-        return describe("Cannot write file", file, errno);
-    if (!S_ISREG(st.st_mode))
-        return refuse("Cannot write file", file, st.st_mode);
+    if (Error error = openForWriting(file, 0, "Cannot write file", out, st))
+        return error;
     while (!bytes.empty()) {
         const ssize_t n = pwrite(out.fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
         if (n < 0 && errno == EINTR)
@@ -254,14 +259,10 @@ Error appendToFile(const std::filesystem::path &file, std::string_view bytes,
                    std::uint64_t expectedSize, bool &changed)
 {
     changed = false;
-    Descriptor out{open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
-    if (out.fd < 0)
-        return describe("Cannot open file", file, errno);
+    Descriptor out{-1};
     struct stat st = {};
-    if (fstat(out.fd, &st) != 0)
-        return describe("Cannot open file", file, errno);
-    if (!S_ISREG(st.st_mode))
-        return refuse("Cannot write file", file, st.st_mode);
+    if (Error error = openForWriting(file, O_APPEND, "Cannot open file", out, st))
+        return error;
     if (static_cast<std::uint64_t>(st.st_size) != expectedSize) {
         changed = true;
         return std::nullopt;
