@@ -13,6 +13,7 @@
 #include "TickTimer.h"
 #include "TimeSeparator.h"
 #include "WindowPlacement.h"
+#include "TimeFormat.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -36,6 +37,13 @@ QColor colorFromBgr(std::uint32_t bgr)
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
+LocalTime localNow()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return {now.date().year(), now.date().month(),  now.date().day(),
+            now.time().hour(), now.time().minute(), now.time().second()};
+}
+
 void setBackground(QWidget *control, std::uint32_t bgr)
 {
     QPalette p = control->palette();
@@ -52,7 +60,8 @@ MainWindow::MainWindow(Services services, QWidget *parent)
     : QWidget(parent), m_services(std::move(services)), m_codePage(CodePageConverter::system()),
       m_tracker(*this), m_log(dataFile(ActivityLog::FileName), m_codePage, userTimeSeparator()),
       JvAppIniFileStorage1(dataFile(SettingsFile::FileName)),
-      JvFormStorage1(JvAppIniFileStorage1), m_attention(*this, *m_services.idle),
+      JvFormStorage1(JvAppIniFileStorage1), m_runRecord(dataFile(RunRecord::FileName)),
+      m_attention(*this, *m_services.idle),
       JvWavePlayer1(*m_services.player)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -69,6 +78,9 @@ MainWindow::MainWindow(Services services, QWidget *parent)
 
     // The settings are read now and applied at the first showing.
     m_settingsLoadError = JvAppIniFileStorage1.load();
+    // A run that a crash cut short is kept before anything is shown.
+    if (!m_settingsLoadError)
+        m_recovery = RunRecovery::recover(m_runRecord, JvAppIniFileStorage1, m_log, localNow());
 
     JvTimerInactine = new TickTimer(600000ms, this);
     JvTimerInactine->setObjectName(QStringLiteral("JvTimerInactine"));
@@ -311,7 +323,15 @@ void MainWindow::mirrorTracker()
     setBackground(CheckBoxTictac, c.tictacColor);
 
     const TaskList &tasks = m_tracker.tasks();
-    if (tasks.lines() != m_shownLines) {
+    if (tasks.lines().size() == m_shownLines.size()) {
+        // A Stop or a Reset rewrites one line: only that one is passed on.
+        for (std::size_t i = 0; i < m_shownLines.size(); ++i) {
+            if (tasks.lines()[i] != m_shownLines[i]) {
+                m_shownLines[i] = tasks.lines()[i];
+                ComboBoxTask->setItemText(static_cast<int>(i), toText(m_shownLines[i]));
+            }
+        }
+    } else {
         m_shownLines = tasks.lines();
         QStringList items;
         items.reserve(tasks.size());
@@ -405,18 +425,43 @@ void MainWindow::showEvent(QShowEvent *event)
         return;
     if (!m_shownBefore && m_settingsLoadError)
         reportErrorLater(QString::fromStdString(*m_settingsLoadError));
+    const bool first = !m_shownBefore;
     m_shownBefore = true;
     if (JvFormStorage1.isActive())
         JvFormStorage1.applySettings(*this);
+    if (first)
+        tellRecovery();
+}
+
+void MainWindow::tellRecovery()
+{
+    // In the language just applied.
+    for (const std::string &error : m_recovery.errors)
+        reportErrorLater(QString::fromStdString(error));
+    if (const auto &run = m_recovery.recovered)
+        ShowBalloon(fromUtf8(m_messages.MsgRecoveredTitle),
+                    fromUtf8(run->folded ? m_messages.MsgRecoveredText
+                                         : m_messages.MsgRecoveredLoggedText)
+                        .arg(QString::fromStdString(totalTimeText(run->runSeconds)),
+                             toText(run->taskName)));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // A run still on is neither folded in nor logged.
+    m_runRecord.remove();
     if (JvFormStorage1.isActive())
         JvFormStorage1.storeSettings(*this);
     QWidget::closeEvent(event);
     emit closed();
+}
+
+void MainWindow::endWithoutAsking()
+{
+    m_services.prompts = &m_unattended;
+    if (isRunning())
+        stop();
+    close();
 }
 
 void MainWindow::reportErrorLater(const QString &text)
@@ -444,6 +489,8 @@ void MainWindow::JvFormStorage1RestorePlacement()
 void MainWindow::SBStartClick()
 {
     m_tracker.start();
+    const std::string *line = m_tracker.tasks().selectedLine();
+    m_runRecord.begin(m_tracker.tasks().selectedIndex(), line ? *line : std::string(), localNow());
     mirrorTracker();
 }
 
@@ -455,13 +502,17 @@ void MainWindow::SBStopClick()
 void MainWindow::JvTimer1Timer()
 {
     m_tracker.tick();
+    if (m_tracker.isRunning())
+        m_runRecord.tick(m_tracker.elapsedSeconds());
     mirrorTracker();
 }
 
 void MainWindow::JvLabelDisplayDblClick()
 {
-    m_tracker.toggle();
-    mirrorTracker();
+    if (m_tracker.isRunning())
+        stop();
+    else
+        SBStartClick();
 }
 
 void MainWindow::SBHideClick()
@@ -562,6 +613,9 @@ void MainWindow::SBTaskNullClick()
     const std::optional<std::string> logged = TaskListCommands::resetSelected(m_tracker.tasks());
     if (!logged)
         return;
+    // A kept run of this task that could not be saved is reset with it.
+    if (const auto run = m_runRecord.read(); run && run->line == m_tracker.tasks().selectedIndex())
+        m_runRecord.remove();
     ShowTaskTotal();
     AppendLogLine(*logged, 0, 0);
 }
@@ -576,10 +630,7 @@ void MainWindow::StaticTextLogFileClick()
 bool MainWindow::AppendLogLine(const std::string &taskText, std::int32_t runSeconds,
                                std::int32_t totalSeconds)
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const LocalTime when{now.date().year(), now.date().month(),  now.date().day(),
-                         now.time().hour(), now.time().minute(), now.time().second()};
-    const FileStore::Error error = m_log.append(taskText, runSeconds, totalSeconds, when);
+    const FileStore::Error error = m_log.append(taskText, runSeconds, totalSeconds, localNow());
     if (error)
         m_services.prompts->reportError(this, QString::fromStdString(*error));
     return !error;
@@ -695,6 +746,7 @@ void MainWindow::restoreMainWindow()
 bool MainWindow::stop()
 {
     const bool recorded = m_tracker.stop();
+    m_runRecord.remove();
     mirrorTracker();
     return recorded;
 }

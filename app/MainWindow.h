@@ -7,11 +7,14 @@
 #include "FormStorage.h"
 #include "LanguageTables.h"
 #include "MessageTable.h"
+#include "RunRecord.h"
+#include "RunRecovery.h"
 #include "RunSteps.h"
 #include "SettingsFile.h"
 #include "StoredControls.h"
 #include "TicTacSound.h"
 #include "Tracker.h"
+#include "UnattendedPrompts.h"
 
 #include <QUrl>
 #include <QWidget>
@@ -74,6 +77,11 @@ public:
     // Places the window, frame and all, in the middle of its screen's work area.
     void centreOnScreen();
 
+    // The end that the desktop session or a signal asks for: a run still on
+    // is stopped as Stop stops it, then the window closes. Nothing waits for
+    // an answer from here on; failures go to the standard error.
+    void endWithoutAsking();
+
 signals:
     // The window was closed: the program ends.
     void closed();
@@ -108,6 +116,7 @@ private:
     void InitLanguageTables();
     void minimiseApplication();
     void reportErrorLater(const QString &text);
+    void tellRecovery();
 
     void ShowTaskTotal();
     // Adds one line to the log; a failure is reported to the user.
@@ -175,6 +184,7 @@ private:
     QAction *languageItem(Language language) const;
 
     Services m_services;
+    UnattendedPrompts m_unattended;
     CodePageConverter m_codePage;
     Tracker m_tracker;
     ActivityLog m_log;
@@ -183,6 +193,10 @@ private:
     SettingsFile JvAppIniFileStorage1;
     FormStorage JvFormStorage1;
     FileStore::Error m_settingsLoadError;
+    // The run on now, kept up to date for a crash; and what the start kept
+    // of a run that a crash had cut short.
+    RunRecord m_runRecord;
+    RunRecovery::Outcome m_recovery;
     AttentionChecks m_attention;
     TicTacSound JvWavePlayer1;
     bool m_shownBefore = false;

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "FileSizeLimit.h"
+#include "FileStore.h"
 #include "FontWarmup.h"
 #include "IdleTime.h"
 #include "MainWindow.h"
@@ -64,6 +65,9 @@ int main(int argc, char *argv[])
         QCoreApplication::applicationDirPath().toStdU16String(),
         {HOURWICK_INSTALL_BINDIR, HOURWICK_RESOURCEDIR_FROM_BINDIR},
         qgetenv("XDG_DATA_HOME").toStdString(), QDir::homePath().toStdU16String());
+    // Half-written files of a copy that crashed; no other copy writes now.
+    for (const char *name : {"hourwick.ini", "log.txt", "hourwick.run"})
+        FileStore::removeLeftoverTemporaries(places.data / name);
 
     keepRunningAtFileSizeLimit();
     QtPrompts prompts;
@@ -76,11 +80,15 @@ int main(int argc, char *argv[])
     // The window hides into the notification area; only its close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&window, &MainWindow::closed, &app, &QCoreApplication::quit);
-    // A desktop session that ends, or a signal to end, closes the window as
-    // the close box does, so the settings are saved.
+    // A desktop session that ends, or a signal to end, keeps a run that is on
+    // as Stop does, then closes the window, within a few seconds whatever happens.
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, &window, &QWidget::close);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, &QWidget::close);
+    const auto endWithoutAsking = [&window] {
+        TerminationSignals::limitEnding(5);
+        window.endWithoutAsking();
+    };
+    QObject::connect(&termination, &TerminationSignals::received, &window, endWithoutAsking);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, endWithoutAsking);
     window.centreOnScreen();
     window.show();
     app.exec();

@@ -6,10 +6,28 @@
 
 namespace TaskListCommands {
 
-bool add(TaskList &tasks, const std::string &typed, const ComparisonKey &key)
+std::optional<std::string> storableName(std::string_view typed)
 {
-    if (typed.find(TaskEntry::Separator) != std::string::npos)
+    while (!typed.empty() && typed.front() == ' ')
+        typed.remove_prefix(1);
+    while (!typed.empty() && typed.back() == ' ')
+        typed.remove_suffix(1);
+    if (typed.empty() || typed.find(TaskEntry::Separator) != std::string_view::npos)
+        return std::nullopt;
+    if (std::any_of(typed.begin(), typed.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < 0x20 || byte == 0x7F;
+        }))
+        return std::nullopt;
+    return std::string(typed);
+}
+
+bool add(TaskList &tasks, const std::string &typedText, const ComparisonKey &key)
+{
+    const std::optional<std::string> name = storableName(typedText);
+    if (!name)
         return false;
+    const std::string &typed = *name;
     const std::string typedKey = key(typed);
     const auto &lines = tasks.lines();
     if (std::any_of(lines.begin(), lines.end(),

@@ -3,22 +3,7 @@
 #include "RunSteps.h"
 #include "TaskEntry.h"
 #include "TimeFormat.h"
-
-#include <algorithm>
-#include <limits>
-
-namespace {
-
-// A total that would leave the 32-bit range stays at its end: a wider number
-// would read back as 0 and the task's hours would be lost.
-std::int32_t saturatingAdd(std::int32_t a, std::int32_t b)
-{
-    const long long sum = static_cast<long long>(a) + b;
-    return static_cast<std::int32_t>(std::clamp<long long>(
-        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-} // namespace
+#include "WholeNumber.h"
 
 Tracker::Tracker(RunSteps &steps, TaskList tasks) : m_steps(steps), m_tasks(std::move(tasks)) {}
 

@@ -1,6 +1,8 @@
 #include "WholeNumber.h"
 
+#include <algorithm>
 #include <bit>
+#include <limits>
 
 int hexDigitValue(char c)
 {
@@ -75,4 +77,11 @@ std::optional<std::int32_t> parseWholeNumber(std::string_view text)
             return std::nullopt;
     }
     return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+std::int32_t saturatingAdd(std::int32_t a, std::int32_t b)
+{
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<std::int32_t>(std::clamp<long long>(
+        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }

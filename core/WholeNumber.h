@@ -12,3 +12,7 @@ std::optional<std::int32_t> parseWholeNumber(std::string_view text);
 
 // The value of a hexadecimal digit of either case, or -1.
 int hexDigitValue(char c);
+
+// a + b, staying at the end of the signed 32-bit range instead of leaving it:
+// a total written wider would read back as 0 and the task's hours would be lost.
+std::int32_t saturatingAdd(std::int32_t a, std::int32_t b);

@@ -17,6 +17,12 @@ std::optional<MessageTable> MessageTable::forCode(std::string_view code)
             .MsgResetCaption = "Скинути цю задачу?",
             .MsgStoppedTitle = "Hourwick",
             .MsgStoppedText = "Час зупинено",
+            .MsgRecoveredTitle = "Hourwick",
+            .MsgRecoveredText = "Hourwick несподівано завершив роботу. Відрізок часу %1 "
+                                "для «%2» додано до задачі.",
+            .MsgRecoveredLoggedText = "Hourwick несподівано завершив роботу. Відрізок часу %1 "
+                                      "для «%2» записано в журнал: цієї задачі вже немає в "
+                                      "списку.",
         };
     }
     if (code == "ru") {
@@ -32,6 +38,11 @@ std::optional<MessageTable> MessageTable::forCode(std::string_view code)
             .MsgResetCaption = "Сбросить эту задачу?",
             .MsgStoppedTitle = "Hourwick",
             .MsgStoppedText = "Время остановлено",
+            .MsgRecoveredTitle = "Hourwick",
+            .MsgRecoveredText = "Hourwick неожиданно завершил работу. Отрезок времени %1 "
+                                "для «%2» добавлен к задаче.",
+            .MsgRecoveredLoggedText = "Hourwick неожиданно завершил работу. Отрезок времени %1 "
+                                      "для «%2» записан в журнал: этой задачи уже нет в списке.",
         };
     }
     return std::nullopt;

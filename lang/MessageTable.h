@@ -22,6 +22,13 @@ struct MessageTable
     std::string MsgResetCaption = "Reset this task?";
     std::string MsgStoppedTitle = "Hourwick";
     std::string MsgStoppedText = "Time is stoped";
+    // The balloon after a start that kept a run cut short by a crash; %1 is
+    // the run's time, %2 its task.
+    std::string MsgRecoveredTitle = "Hourwick";
+    std::string MsgRecoveredText =
+        "Hourwick ended unexpectedly. The run of %1 on \"%2\" has been added to the task.";
+    std::string MsgRecoveredLoggedText = "Hourwick ended unexpectedly. The run of %1 on \"%2\" "
+                                         "is in the log; the task is no longer in the list.";
 
     bool operator==(const MessageTable &) const = default;
 };

@@ -2,6 +2,31 @@
 
 namespace FileStore {
 
+std::filesystem::path finalTarget(const std::filesystem::path &file)
+{
+    // A bounded walk, as the system's own, so that a loop of links ends.
+    std::filesystem::path target = file;
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(target, error))
+            return target;
+        const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+        if (error)
+            return target;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
+Error removeFile(const std::filesystem::path &file)
+{
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    if (error)
+        return "Cannot delete file \"" + file.string() + "\": " + error.message();
+    return std::nullopt;
+}
+
 ReadResult readFile(const std::filesystem::path &file)
 {
     ReadResult result;

@@ -34,6 +34,10 @@ bool exists(const std::filesystem::path &file);
 // that follows, which names the file.
 void createPrivateDirectories(const std::filesystem::path &directory);
 
+// Where a write of the path lands: the final target of a symbolic link (of a
+// chain of them), the path itself otherwise.
+std::filesystem::path finalTarget(const std::filesystem::path &file);
+
 // True when the file exists and is marked read-only: on POSIX its owner has
 // no write permission (decided from the mode, so that it holds for root too).
 bool isReadOnly(const std::filesystem::path &file);
@@ -44,7 +48,8 @@ struct ReadResult
     std::string bytes;
     Error error;
 };
-// Reads a whole file; a missing file is not an error.
+// Reads a whole file; a missing file is not an error. Reading never blocks:
+// a FIFO, a device or a socket (or a link to one) is refused with a reason.
 ReadResult readFile(const std::filesystem::path &file);
 
 // Feeds an existing file to the consumer in chunks, without holding it whole.
@@ -54,13 +59,27 @@ Error scanFile(const std::filesystem::path &file,
 // Replaces the file's content, or creates it: the bytes go to a temporary file
 // in the same directory, reach the disk, and the temporary file is renamed over
 // the old one (keeping its permissions). A crash or a failure part way leaves
-// the old file as it was.
+// the old file as it was. A symbolic link stays a link: its target is replaced,
+// with the temporary file beside the target. Where no temporary file can be
+// created (a folder the user may not write), an existing file is written in
+// place instead. Anything but a regular file is refused.
 Error replaceFile(const std::filesystem::path &file, std::string_view bytes);
+
+// Removes the temporary files of replaceFile that a crash left beside the file
+// (beside its target, for a link). Only names of exactly that form are touched.
+void removeLeftoverTemporaries(const std::filesystem::path &file);
 
 // Appends bytes to an existing file whose size must still be expectedSize.
 // A failure part way cuts the file back to that size. changed is set, with no
 // error and nothing written, when the file is no longer of that size.
 Error appendToFile(const std::filesystem::path &file, std::string_view bytes,
                    std::uint64_t expectedSize, bool &changed);
+
+// Writes bytes over an existing regular file's at the offset and flushes
+// them, without the cost of replacing the file.
+Error overwriteAt(const std::filesystem::path &file, std::uint64_t offset, std::string_view bytes);
+
+// Removes a file; a missing one is no error.
+Error removeFile(const std::filesystem::path &file);
 
 } // namespace FileStore

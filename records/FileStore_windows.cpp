@@ -104,8 +104,16 @@ Error scanFile(const std::filesystem::path &file,
     }
 }
 
-Error replaceFile(const std::filesystem::path &file, std::string_view bytes)
+void removeLeftoverTemporaries(const std::filesystem::path &file)
 {
+    std::filesystem::path temporary = finalTarget(file);
+    temporary += L".new";
+    DeleteFileW(temporary.c_str());
+}
+
+Error replaceFile(const std::filesystem::path &link, std::string_view bytes)
+{
+    const std::filesystem::path file = finalTarget(link);
     std::filesystem::path temporary = file;
     temporary += L".new";
     {
@@ -127,6 +135,20 @@ Error replaceFile(const std::filesystem::path &file, std::string_view bytes)
         DeleteFileW(temporary.c_str());
         return describe("Cannot write file", file, error);
     }
+    return std::nullopt;
+}
+
+Error overwriteAt(const std::filesystem::path &file, std::uint64_t offset, std::string_view bytes)
+{
+    Handle out{CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr)};
+    if (out.h == INVALID_HANDLE_VALUE)
+        return describe("Cannot write file", file, GetLastError());
+    LARGE_INTEGER at{};
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    if (!SetFilePointerEx(out.h, at, nullptr, FILE_BEGIN) || !writeAll(out.h, bytes) ||
+        !FlushFileBuffers(out.h))
+        return describe("Cannot write file", file, GetLastError());
     return std::nullopt;
 }
 

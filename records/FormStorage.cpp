@@ -35,7 +35,9 @@ std::optional<long long> itemIndex(std::string_view key)
 }
 
 // The stored list: Count lines, Item0 onwards, a missing item giving an empty
-// line, but no line after the highest item present however large Count is.
+// line. Never more lines than the section holds, so that a stray Count or
+// item key cannot make a small file build a huge list. One pass over the
+// section, however long the list.
 std::optional<std::vector<std::string>> readTaskLines(const IniDocument &document)
 {
     const std::optional<std::string> countText = document.value(ItemsSection, "Count");
@@ -44,15 +46,14 @@ std::optional<std::vector<std::string>> readTaskLines(const IniDocument &documen
     const std::optional<std::int32_t> count = SettingsValues::readWholeNumber(*countText);
     if (!count)
         return std::nullopt;
-    long long highest = -1;
-    for (const std::string &key : document.keys(ItemsSection)) {
-        if (const auto index = itemIndex(key))
-            highest = std::max(highest, *index);
+    const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(std::max(*count, 0)),
+                                                   document.lineCount(ItemsSection));
+    std::vector<std::string> lines(size);
+    // Where a key occurs twice, the later one counts.
+    for (const auto &[key, value] : document.keyValues(ItemsSection)) {
+        if (const auto index = itemIndex(key); index && *index < static_cast<long long>(size))
+            lines[static_cast<std::size_t>(*index)] = value;
     }
-    const long long size = std::min<long long>(*count, highest + 1);
-    std::vector<std::string> lines;
-    for (long long i = 0; i < size; ++i)
-        lines.push_back(document.value(ItemsSection, "Item" + std::to_string(i)).value_or(""));
     return lines;
 }
 
@@ -71,18 +72,34 @@ void FormStorage::applySettings(StoredControls &controls)
 {
     m_storedSinceApply = false;
     const IniDocument &document = m_file.document();
+    // A file that cannot be applied whole is kept before it is replaced; the
+    // user learns where, once.
+    const auto keptNote = [&]() -> std::string {
+        if (!m_file.markDamaged())
+            return {};
+        return "; the file is kept as it is in \"" + m_file.backupPath().string() +
+               "\" before it is next saved";
+    };
+    const std::string inFile = " in \"" + m_file.path().string() + "\"";
     const auto wholeNumber = [&](std::string_view key) -> std::optional<std::int32_t> {
         const std::string text = document.value(Section, key).value_or("0");
         const auto number = SettingsValues::readWholeNumber(text);
         if (!number)
             controls.reportError("\"" + text + "\" is not a valid whole number for " +
-                                 std::string(key) + " in \"" + m_file.path().string() + "\"");
+                                 std::string(key) + inFile + keptNote());
         return number;
     };
 
     const std::optional<std::int32_t> version = wholeNumber("FormVersion");
-    if (!version || *version < 0)
+    if (!version)
         return;
+    if (*version < 0) {
+        // Nothing of such a file is applied; only the keeping of it is told.
+        if (const std::string note = keptNote(); !note.empty())
+            controls.reportError("FormVersion " + std::to_string(*version) + inFile +
+                                 " is below 0, so nothing of the file was applied" + note);
+        return;
+    }
     const std::optional<std::int32_t> showCmd = wholeNumber("ShowCmd");
     if (!showCmd)
         return;
@@ -117,6 +134,14 @@ void FormStorage::applySettings(StoredControls &controls)
     if (document.hasSection(ItemsSection)) {
         if (auto lines = readTaskLines(document))
             controls.setTaskLines(std::move(*lines));
+        const std::optional<std::string> count = document.value(ItemsSection, "Count");
+        const std::optional<std::int32_t> number =
+            count ? SettingsValues::readWholeNumber(*count) : std::nullopt;
+        if (count && (!number || *number < 0)) {
+            if (const std::string note = keptNote(); !note.empty())
+                controls.reportError("\"" + *count + "\" is not a valid Count of the task list" +
+                                     inFile + note);
+        }
     }
     if (const auto text = document.value(Section, "ComboBoxTask_ItemIndex")) {
         if (const auto index = SettingsValues::readWholeNumber(*text))
@@ -160,9 +185,12 @@ void FormStorage::storeSettings(const StoredControls &controls)
     // The list is written whole, as a section of its own after the others.
     const std::vector<std::string> lines = controls.taskLines();
     document.eraseSectionTree(ItemsSection);
-    document.setValue(ItemsSection, "Count", std::to_string(lines.size()));
+    std::vector<std::string> itemLines;
+    itemLines.reserve(lines.size() + 1);
+    itemLines.push_back("Count=" + std::to_string(lines.size()));
     for (std::size_t i = 0; i < lines.size(); ++i)
-        document.setValue(ItemsSection, "Item" + std::to_string(i), lines[i]);
+        itemLines.push_back("Item" + std::to_string(i) + "=" + lines[i]);
+    document.appendSection(std::string(ItemsSection), std::move(itemLines));
     put("ComboBoxTask_ItemIndex", std::to_string(controls.taskIndex()));
     putBoolean("CheckBNotification_Checked", controls.isChecked(Box::Notification));
     put("SpinEditInactive_Value",

@@ -160,3 +160,27 @@ std::vector<std::string> IniDocument::keys(std::string_view section) const
     }
     return result;
 }
+
+void IniDocument::appendSection(std::string name, std::vector<std::string> lines)
+{
+    m_sections.push_back({std::move(name), std::move(lines)});
+}
+
+std::vector<std::pair<std::string_view, std::string_view>>
+IniDocument::keyValues(std::string_view section) const
+{
+    std::vector<std::pair<std::string_view, std::string_view>> result;
+    if (const Section *s = findSection(section)) {
+        for (const std::string &line : s->lines) {
+            if (const auto key = keyOf(line))
+                result.emplace_back(*key, std::string_view(line).substr(key->size() + 1));
+        }
+    }
+    return result;
+}
+
+std::size_t IniDocument::lineCount(std::string_view section) const
+{
+    const Section *s = findSection(section);
+    return s ? s->lines.size() : 0;
+}

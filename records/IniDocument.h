@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The memory copy of a settings file: ordered sections of ordered lines.
@@ -36,6 +37,14 @@ public:
     // Replaces the key's line in place, or appends it to its section, which is
     // appended after the last one when it does not exist yet.
     void setValue(std::string_view section, std::string_view key, std::string_view value);
+    // Appends a section with the given lines (key "=" value), after the last one.
+    void appendSection(std::string name, std::vector<std::string> lines);
+    // The key lines of a section, in order, as key and value; views into the
+    // copy, valid until it changes. Empty for a missing section.
+    std::vector<std::pair<std::string_view, std::string_view>>
+    keyValues(std::string_view section) const;
+    // The number of lines a section holds, 0 for a missing one.
+    std::size_t lineCount(std::string_view section) const;
     // Erases the section, and every section whose name begins with its name.
     void eraseSectionTree(std::string_view name);
     // The keys of a section, in order.

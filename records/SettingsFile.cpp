@@ -23,5 +23,31 @@ FileStore::Error SettingsFile::write()
         return std::nullopt;
     if (m_path.has_parent_path())
         FileStore::createPrivateDirectories(m_path.parent_path());
+    if (m_damaged) {
+        // The user's totals may still be in there, readable by hand.
+        const FileStore::ReadResult old = FileStore::readFile(m_path);
+        if (old.error)
+            return old.error;
+        if (old.exists) {
+            if (FileStore::Error error = FileStore::replaceFile(backupPath(), old.bytes))
+                return error;
+        }
+        m_damaged = false;
+    }
     return FileStore::replaceFile(m_path, m_document.serialize());
+}
+
+bool SettingsFile::markDamaged()
+{
+    if (m_damageSeen || m_readOnly)
+        return false;
+    m_damageSeen = true;
+    m_damaged = true;
+    m_backupPath = m_path;
+    m_backupPath += ".bak";
+    for (int n = 1; FileStore::exists(m_backupPath); ++n) {
+        m_backupPath = m_path;
+        m_backupPath += "." + std::to_string(n) + ".bak";
+    }
+    return true;
 }

@@ -25,7 +25,18 @@ public:
 
     // Writes the memory copy to the file, replacing it whole; nothing while
     // read-only. On failure the file is as it was and the copy keeps every value.
+    // A file marked damaged is first copied whole to backupPath(); when that
+    // fails, nothing is replaced.
     FileStore::Error write();
+
+    // Marks the file on disk as one that could not be applied, so that the
+    // next write keeps it first. True when it was not marked before and will
+    // be kept (the storage is not read-only): the moment to tell the user.
+    bool markDamaged();
+    // Where a damaged file is kept: its own name with ".bak" added, or with
+    // ".1.bak", ".2.bak" ... when an earlier copy is there, which stays.
+    // Chosen when the file is marked.
+    const std::filesystem::path &backupPath() const { return m_backupPath; }
 
     bool isReadOnly() const { return m_readOnly; }
     const std::filesystem::path &path() const { return m_path; }
@@ -36,4 +47,7 @@ private:
     std::filesystem::path m_path;
     IniDocument m_document;
     bool m_readOnly = false;
+    bool m_damaged = false;
+    std::filesystem::path m_backupPath;
+    bool m_damageSeen = false;
 };

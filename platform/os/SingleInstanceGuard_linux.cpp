@@ -1,24 +1,26 @@
 #include "SingleInstanceGuard.h"
 
+#include "LockLocation.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The session's own runtime directory when it is ours; otherwise a name in
-// /tmp that carries the user id.
-std::string lockPath(const std::string &name)
+std::optional<std::string> lockPath(const std::string &name)
 {
-    if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
-        struct stat st = {};
-        if (stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid())
-            return std::string(runtime) + "/" + name + ".lock";
+    const char *home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd *entry = getpwuid(getuid());
+        home = entry ? entry->pw_dir : nullptr;
     }
-    return "/tmp/" + name + "-" + std::to_string(getuid()) + ".lock";
+    return LockLocation::lockPath(name, std::getenv("XDG_RUNTIME_DIR"), "/tmp", home ? home : "");
 }
 
 } // namespace
@@ -27,7 +29,10 @@ SingleInstanceGuard::SingleInstanceGuard(const std::string &name)
 {
     // Close-on-exec, so that programs we start (a browser, a text editor)
     // never inherit the lock and keep it after we end.
-    const int fd = open(lockPath(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const std::optional<std::string> path = lockPath(name);
+    if (!path)
+        return;
+    const int fd = open(path->c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return;
     struct stat st = {};

@@ -2,6 +2,7 @@
 
 #include "../DesignDefaultsIni.h"
 
+#include "RunRecord.h"
 #include "SpinEdit.h"
 #include "TickTimer.h"
 
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 
 #include <sys/stat.h>
 
@@ -159,6 +161,99 @@ private slots:
         QCOMPARE(fileBytes(f.path("log.txt")).count('\n'), 2);
     }
 
+    void anEndWithoutAskingStopsTheRunAsStopDoes()
+    {
+        WindowFixture f;
+        f.show();
+        QSignalSpy closed(f.window.get(), &MainWindow::closed);
+        run(f, 2);
+        f.click("SBStart");
+        for (int i = 0; i < 3; ++i)
+            emit f.control<TickTimer>("JvTimer1")->timeout();
+        f.window->endWithoutAsking();
+        QCOMPARE(closed.size(), 1);
+        f.window.reset();
+        QVERIFY(fileBytes(f.path("hourwick.ini")).contains("Item0=My work @ 5\r\n"));
+        const QByteArray log = fileBytes(f.path("log.txt"));
+        QCOMPARE(log.count('\n'), 3);
+        QVERIFY(log.endsWith("   00:00:03   00:00:05   My work\r\n"));
+    }
+
+    void anEndWithoutAskingShowsNoBoxForAFailure()
+    {
+        WindowFixture f;
+        f.show();
+        QVERIFY(QDir(f.directory.path()).mkdir(QStringLiteral("log.txt")));
+        f.click("SBStart");
+        emit f.control<TickTimer>("JvTimer1")->timeout();
+        f.window->endWithoutAsking();
+        f.window.reset();
+        QCoreApplication::processEvents();
+        // The failure went to the standard error; no box waited for a click.
+        QVERIFY(f.prompts.errors().isEmpty());
+        QVERIFY(fileBytes(f.path("hourwick.ini")).contains("Item0=My work @ 1\r\n"));
+    }
+
+    void aRunACrashCutShortIsKeptAtTheNextStart_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QString>("balloon");
+        QTest::newRow("en") << QByteArray("LangEn")
+                            << QStringLiteral("Hourwick ended unexpectedly. The run of 00:02:00 on "
+                                              "\"Report\" has been added to the task.");
+        QTest::newRow("uk") << QByteArray("LangUk")
+                            << QStringLiteral("Hourwick несподівано завершив роботу. Відрізок "
+                                              "часу 00:02:00 для «Report» додано до задачі.");
+        QTest::newRow("ru") << QByteArray("LangRu")
+                            << QStringLiteral("Hourwick неожиданно завершил работу. Отрезок "
+                                              "времени 00:02:00 для «Report» добавлен к задаче.");
+    }
+
+    void aRunACrashCutShortIsKeptAtTheNextStart()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QString, balloon);
+        WindowFixture f;
+        writeFile(f.path("hourwick.ini"),
+                  QByteArray(Fixture)
+                      .replace("LangRu_Checked=TRUE", "LangRu_Checked=FALSE")
+                      .replace(language + "_Checked=FALSE", language + "_Checked=TRUE"));
+        writeFile(f.path("hourwick.run"),
+                  RunRecord::serialize({1, "Report @ 3661", {2026, 12, 30, 9, 0, 0}, 120}).c_str());
+        f.create();
+        // Kept before the window shows: folded, saved and logged.
+        QVERIFY(fileBytes(f.path("hourwick.ini")).contains("Item1=Report @ 3781\r\n"));
+        QVERIFY(fileBytes(f.path("log.txt")).endsWith("   00:02:00   01:03:01   Report\r\n"));
+        QVERIFY(!QFile::exists(f.path("hourwick.run")));
+        QVERIFY(f.tray.balloons.empty());
+        f.show();
+        QCOMPARE(f.control<QComboBox>("ComboBoxTask")->itemText(1), QStringLiteral("Report @ 3781"));
+        QCOMPARE(f.tray.balloons.size(), 1u);
+        QCOMPARE(f.tray.balloons[0].title, QStringLiteral("Hourwick"));
+        QCOMPARE(f.tray.balloons[0].text, balloon);
+        QVERIFY(f.prompts.errors().isEmpty());
+    }
+
+    void aRunIsRecordedWhileOnAndNotAfterItsEnd()
+    {
+        WindowFixture f;
+        f.show();
+        f.click("SBStart");
+        const auto record = [&] { return RunRecord::parse(fileBytes(f.path("hourwick.run")).toStdString()); };
+        QVERIFY(record());
+        QCOMPARE(record()->lineText, std::string("My work"));
+        for (int i = 0; i < 61; ++i)
+            emit f.control<TickTimer>("JvTimer1")->timeout();
+        QCOMPARE(record()->ticks, 60);
+        f.click("SBStop");
+        QVERIFY(!QFile::exists(f.path("hourwick.run")));
+        // The close box ends a run without keeping it: no record either.
+        f.click("SBStart");
+        QVERIFY(QFile::exists(f.path("hourwick.run")));
+        f.window->close();
+        QVERIFY(!QFile::exists(f.path("hourwick.run")));
+    }
+
     void readOnlyFileIsNeverWrittenAndNothingIsSaid()
     {
         WindowFixture f;
@@ -206,16 +301,21 @@ private slots:
         QVERIFY(fileBytes(f.path("hourwick.ini")).contains("Item0=My work @ 7\r\n"));
     }
 
-    void negativeFormVersionAppliesNothing()
+    void negativeFormVersionAppliesNothingAndTheFileIsKept()
     {
         WindowFixture f;
-        writeFile(f.path("hourwick.ini"),
-                  QByteArray(Fixture).replace("FormVersion=0", "FormVersion=-1"));
+        const QByteArray damaged = QByteArray(Fixture).replace("FormVersion=0", "FormVersion=-1");
+        writeFile(f.path("hourwick.ini"), damaged);
         f.show();
         QVERIFY(!f.control<QCheckBox>("CheckBInactive")->isChecked());
         QCOMPARE(f.control<QComboBox>("ComboBoxTask")->itemText(0), QStringLiteral("My work"));
         QCOMPARE(f.control<QAbstractButton>("SBStart")->text(), QStringLiteral("Start"));
-        QVERIFY(f.prompts.errors().isEmpty());
+        // The user is told where the file they may need is kept.
+        QTRY_COMPARE(f.prompts.errors().size(), 1);
+        QVERIFY(f.prompts.errors()[0].contains(f.path("hourwick.ini.bak")));
+        run(f, 2);
+        QCOMPARE(fileBytes(f.path("hourwick.ini.bak")), damaged);
+        QVERIFY(fileBytes(f.path("hourwick.ini")).contains("Item0=My work @ 2\r\n"));
     }
 
     void unreadableShowCmdIsReportedAndAppliesNothing()

@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(f.control<QLabel>("LabelTime")->text(), QStringLiteral("00:00:00"));
     }
 
-    void addKeepsBlanksAndRefusesDuplicatesAndSeparators()
+    void addTrimsBlanksAndRefusesWhatCouldNotBeReadBack()
     {
         WindowFixture f;
         f.show();
@@ -74,11 +74,13 @@ private slots:
                                  std::nullopt,
                                  QStringLiteral("a @ 5"),
                                  QString(),
-                                 QString()};
-        for (int i = 0; i < 7; ++i)
+                                 QStringLiteral("  "),
+                                 QStringLiteral("Fix bug 123\n"),
+                                 QStringLiteral("Fix\tbug")};
+        for (int i = 0; i < 9; ++i)
             f.click("SBTaskAdd");
-        QCOMPARE(items(combo), (QStringList{"My work", " Робота ", ""}));
-        QCOMPARE(combo->currentIndex(), 2);
+        QCOMPARE(items(combo), (QStringList{"My work", "Робота"}));
+        QCOMPARE(combo->currentIndex(), 1);
     }
 
     void deleteAsksAndSelectsTheLastLine()

@@ -15,6 +15,8 @@ struct AddCase
     std::vector<std::string> lines;
     std::string typed;
     bool added;
+    // The line added, when it is not the typed text itself.
+    std::optional<std::string> stored = std::nullopt;
 
     friend void PrintTo(const AddCase &c, std::ostream *os)
     {
@@ -33,7 +35,7 @@ TEST_P(Add, AppendsAndSelectsOrRefuses)
     EXPECT_EQ(TaskListCommands::add(tasks, c.typed, byFoldedCase), c.added);
     std::vector<std::string> expected = c.lines;
     if (c.added)
-        expected.push_back(c.typed);
+        expected.push_back(c.stored.value_or(c.typed));
     EXPECT_EQ(tasks.lines(), expected);
     EXPECT_EQ(tasks.selectedIndex(), c.added ? tasks.size() - 1 : 0);
 }
@@ -43,12 +45,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AddCase{{"Fix", "Other @ 60"}, "fix", false},
                     AddCase{{"Fix", "Other @ 60"}, "FIX", false},
                     AddCase{{"Fix", "Other @ 60"}, "Other", true},
-                    AddCase{{"Fix", "Other @ 60"}, "New", true}, AddCase{{"Fix"}, " Fix ", true},
+                    AddCase{{"Fix", "Other @ 60"}, "New", true}, AddCase{{"Fix"}, " Fix ", false},
                     AddCase{{"робота"}, "РОБОТА", false}, AddCase{{"Робота"}, "роБОТа", false},
                     AddCase{{"Ελλάδα"}, "ΕΛΛΆΔΑ", false}, AddCase{{"straße"}, "STRAẞE", false},
                     AddCase{{"Ärger"}, "äRGER", false}, AddCase{{"робота"}, "работа", true},
-                    AddCase{{"Fix"}, "", true}, AddCase{{"Fix", ""}, "", false},
-                    AddCase{{"Fix"}, "a @ 5", false}, AddCase{{"Fix"}, "a @ ", false},
+                    AddCase{{"Fix"}, "", false}, AddCase{{"Fix", ""}, "", false},
+                    AddCase{{"Fix"}, "   ", false}, AddCase{{"Fix"}, "  New  ", true, "New"},
+                    AddCase{{"Fix"}, " two  words ", true, "two  words"},
+                    AddCase{{"Fix"}, "Fix bug 123\n", false},
+                    AddCase{{"Fix"}, "Fix\r\nbug", false}, AddCase{{"Fix"}, "tab\there", false},
+                    AddCase{{"Fix"}, std::string("nul\0x", 5), false},
+                    AddCase{{"Fix"}, "del\x7F", false}, AddCase{{"Fix"}, "esc\x1B[1m", false},
+                    AddCase{{"Fix"}, "\xD0\xA0\xD0\xB0\xD0\xB1", true},
+                    AddCase{{"Fix"}, "a @ 5", false}, AddCase{{"Fix"}, "a @ ", true, "a @"},
                     AddCase{{"Fix"}, "a@ 5", true}, AddCase{{"Fix"}, "a @5", true},
                     AddCase{{}, "First", true}));
 

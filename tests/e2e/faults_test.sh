@@ -2,11 +2,16 @@
 # The user's hours under faults, on the real program:
 #  1. kill -9 at random moments of Start/Stop cycles leaves hourwick.ini and
 #     log.txt complete, and every total equals the sum of its logged runs
-#     since its last reset, up to the one run each kill interrupted;
+#     since its last reset, up to the one run each kill interrupted; the
+#     temporary files a kill leaves are gone after the next start, and a run
+#     killed while on is logged and folded by the next start;
 #  2. a full disk during Stop is reported with the file's name, changes no
 #     file, and the next Stop once there is room saves everything;
 #  3. a read-only settings file is never written and nothing is said; an
-#     unreadable one is reported and never overwritten.
+#     unreadable one is reported and never overwritten;
+#  4. a FIFO or a link to a device in place of a file is refused with its
+#     name and why, and never hangs the program;
+#  5. linked files stay links, and their targets get the new content.
 source "$(dirname "$0")/desktop.sh"
 binary=$1
 
@@ -78,21 +83,43 @@ logged_sum() {
 prog=$E2E_TMP/kill
 install_program "$binary" "$prog"
 gap=0
+during_run=
+kept_runs=0
+# Temporary files as a crash during a write leaves them; the start removes them.
+touch "$prog/hourwick.ini.g7YMKu.tmp" "$prog/log.txt.Q1w2E3.tmp" "$prog/hourwick.run.a1B2c3.tmp"
 for round in $(seq 12); do
   start_program "$prog"
+  ls "$prog" | grep -qE '\.(ini|txt|run)\.' && fail "round $round: a temporary file was left after the start: $(ls "$prog")"
+  if [ -n "$during_run" ]; then
+    # The killed run is logged (and folded, with the ticks its record had) before the window shows.
+    [ ! -e "$prog/hourwick.run" ] || fail "round $round: the record of the killed run is still there"
+    [ "$(wc -l <"$prog/log.txt")" -eq $((${lines_before:-0} + 1 + (${lines_before:-0} == 0))) ] ||
+      fail "round $round: the killed run was not logged at the start"
+  fi
   for _ in $(seq $((RANDOM % 3 + 1))); do
     start_run
     sleep "0.$((RANDOM % 9))$((RANDOM % 10))"
     stop_run
     sleep "0.0$((RANDOM % 3))"
   done
-  # The kill lands just after a Stop, while its files may be being written.
   start_run
   sleep 1.$((RANDOM % 3))
-  stop_run
-  sleep "0.00$((RANDOM % 10))"
+  if [ $((RANDOM % 2)) -eq 0 ]; then
+    # The kill lands just after a Stop, while its files may be being written.
+    stop_run
+    sleep "0.00$((RANDOM % 10))"
+    during_run=
+  else
+    # The kill lands during the run, which the next start keeps.
+    during_run=yes
+  fi
   kill -9 "$PROGRAM"
   wait "$PROGRAM" 2>/dev/null || true
+  if [ -n "$during_run" ]; then
+    [ -f "$prog/hourwick.run" ] || fail "round $round: a run killed left no record"
+    lines_before=$(wc -l <"$prog/log.txt" 2>/dev/null || echo 0)
+    kept_runs=$((kept_runs + 1))
+  fi
   [ -f "$prog/hourwick.ini" ] || continue
   ini_complete "$prog/hourwick.ini" || fail "round $round: hourwick.ini is not complete: $(od -c "$prog/hourwick.ini" | tail -n 3)"
   log_complete "$prog/log.txt" || fail "round $round: log.txt is not complete"
@@ -103,9 +130,14 @@ for round in $(seq 12); do
   [ "$now" -ge "$gap" ] && [ "$now" -le $((gap + 3)) ] ||
     fail "round $round: total $total against $(logged_sum "$prog/log.txt") logged (gap was $gap)"
   gap=$now
-  ls "$prog" | grep -qE '\.(ini|txt)\.' && fail "round $round: a temporary file was left: $(ls "$prog")"
 done
-echo "after 12 kills: total $total, logged $(logged_sum "$prog/log.txt")"
+# One more start keeps the run of the last kill, and every total still equals its logged runs.
+start_program "$prog"
+[ ! -e "$prog/hourwick.run" ] || fail "the record of the last killed run is still there"
+end_program
+[ $(($(stored_total "$prog/hourwick.ini") - $(logged_sum "$prog/log.txt"))) -eq "$gap" ] ||
+  fail "after the last start: total $(stored_total "$prog/hourwick.ini") against $(logged_sum "$prog/log.txt") logged"
+echo "after 12 kills ($kept_runs during a run): total $total, logged $(logged_sum "$prog/log.txt")"
 
 # 2. A full disk during Stop. A small filesystem of our own where we may mount
 # one; otherwise a file size limit on the program has the same effect.
@@ -200,4 +232,55 @@ sleep 0.5
 boxes_are 0 || fail "a Stop with an unreadable settings file gave an error box"
 end_program
 [ -d "$prog/hourwick.ini" ] || fail "the unreadable hourwick.ini was replaced"
+# 4. Files that are not regular files are refused with their name and why,
+# never waited on or read without end, and a signal still ends the program.
+for kind in fifo zero; do
+  prog=$E2E_TMP/odd-$kind
+  install_program "$binary" "$prog"
+  case $kind in
+    fifo) mkfifo "$prog/hourwick.ini"; reason="not a regular file but a FIFO" ;;
+    zero) ln -s /dev/zero "$prog/hourwick.ini"; reason="not a regular file but a character device" ;;
+  esac
+  : >"$E2E_TMP/errors.log"
+  start_program "$prog"
+  wait_for 5 boxes_are 1 || fail "a $kind as hourwick.ini was not reported"
+  grep -qF "\"$prog/hourwick.ini\": $reason" "$E2E_TMP/errors.log" ||
+    fail "the report of a $kind does not say what and why: $(cat "$E2E_TMP/errors.log")"
+  dismiss_boxes
+  end_program
+done
+[ -p "$E2E_TMP/odd-fifo/hourwick.ini" ] && [ -L "$E2E_TMP/odd-zero/hourwick.ini" ] ||
+  fail "a FIFO or a link to a device was replaced"
+
+prog=$E2E_TMP/odd-log
+install_program "$binary" "$prog"
+mkfifo "$prog/log.txt"
+: >"$E2E_TMP/errors.log"
+start_program "$prog"
+start_run
+sleep 1.2
+stop_run
+wait_for 5 boxes_are 1 || fail "a FIFO as log.txt was not reported"
+grep -qF "\"$prog/log.txt\": not a regular file but a FIFO" "$E2E_TMP/errors.log" ||
+  fail "the report of a FIFO log does not say what and why: $(cat "$E2E_TMP/errors.log")"
+dismiss_boxes
+grep -q '^Item0=My work @ 1' "$prog/hourwick.ini" || fail "the run with a FIFO log was not saved"
+end_program
+
+# 5. Linked files stay links; their targets get the content.
+prog=$E2E_TMP/linked
+install_program "$binary" "$prog"
+mkdir "$E2E_TMP/data"
+printf '%s\r\n' "[Form1]" "ComboBoxTask_ItemIndex=0" "" "[Form1\\ComboBoxTask_Items]" "Count=1" "Item0=My work @ 100" "" >"$E2E_TMP/data/settings.ini"
+ln -s ../data/settings.ini "$prog/hourwick.ini"
+ln -s "$E2E_TMP/data/activity.log" "$prog/log.txt"
+start_program "$prog"
+start_run
+sleep 1.2
+stop_run
+wait_for 5 test -s "$E2E_TMP/data/activity.log" || fail "the linked log's target got no line"
+end_program
+[ -L "$prog/hourwick.ini" ] && [ -L "$prog/log.txt" ] || fail "a linked file is no longer a link: $(ls -l "$prog")"
+grep -q '^Item0=My work @ 101' "$E2E_TMP/data/settings.ini" || fail "the linked settings' target lacks the run"
+[ "$(ls "$E2E_TMP/data")" = "$(printf 'activity.log\nsettings.ini')" ] || fail "files were left beside the targets: $(ls "$E2E_TMP/data")"
 echo "faults test passed"

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Box = StoredControls::CheckBox;
@@ -119,9 +121,21 @@ TEST(FormStorage, TaskListRules)
         {"a missing item below the highest gives an empty line",
          "[Form1\\ComboBoxTask_Items]\r\nCount=3\r\nItem0=A\r\nItem2=C\r\n",
          {"A", "", "C"}},
-        {"no line after the highest item present",
+        {"Count 2 with only Item0 gives a second, empty line",
+         "[Form1\\ComboBoxTask_Items]\r\nCount=2\r\nItem0=A\r\n",
+         {"A", ""}},
+        {"a huge Count builds no more lines than the section holds",
          "[Form1\\ComboBoxTask_Items]\r\nCount=2000000000\r\nItem0=A\r\nItem1=B\r\n",
-         {"A", "B"}},
+         {"A", "B", ""}},
+        {"a stray high item key builds no more lines than the section holds",
+         "[Form1\\ComboBoxTask_Items]\r\nCount=2000000000\r\nItem1999999999=Z\r\n",
+         {"", ""}},
+        {"the later of two equal keys counts",
+         "[Form1\\ComboBoxTask_Items]\r\nCount=1\r\nItem0=A\r\nitem0=B\r\n",
+         {"B"}},
+        {"an item key with a leading zero is no item",
+         "[Form1\\ComboBoxTask_Items]\r\nCount=2\r\nItem0=A\r\nItem01=B\r\n",
+         {"A", ""}},
         {"Count below the items present",
          "[Form1\\ComboBoxTask_Items]\r\nCount=1\r\nItem0=A\r\nItem1=B\r\n",
          {"A"}},
@@ -184,7 +198,9 @@ TEST(FormStorage, VersionAndShowCmdErrorsApplyNothing)
     Stored below("[Form1]\r\nFormVersion=-1\r\n" + rest);
     below.apply();
     EXPECT_TRUE(below.controls.events.empty());
-    EXPECT_TRUE(below.controls.errors.empty());
+    // Said only to tell where the file is kept (see DamagedFilesAreKept).
+    ASSERT_EQ(below.controls.errors.size(), 1u);
+    EXPECT_NE(below.controls.errors[0].find("hourwick.ini.bak"), std::string::npos);
     EXPECT_FALSE(below.controls.boxes[Box::Inactive]);
 
     for (const char *bad : {"FormVersion=x", "ShowCmd=normal"}) {
@@ -196,6 +212,89 @@ TEST(FormStorage, VersionAndShowCmdErrorsApplyNothing)
             << s.controls.errors[0];
         EXPECT_FALSE(s.controls.boxes[Box::Inactive]);
     }
+}
+
+TEST(FormStorage, DamagedFilesAreKeptBeforeTheFirstSaveAndTheUserIsToldWhere)
+{
+    const std::string list = "[Form1\\ComboBoxTask_Items]\r\nCount=1\r\nItem0=Years @ 987654\r\n";
+    const struct
+    {
+        const char *label;
+        std::string bytes;
+    } cases[] = {
+        {"unreadable FormVersion", "[Form1]\r\nFormVersion=zero\r\n" + list},
+        {"negative FormVersion", "[Form1]\r\nFormVersion=-3\r\n" + list},
+        {"unreadable ShowCmd", "[Form1]\r\nShowCmd=normal\r\n" + list},
+        {"unreadable Count", "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\nCount=many\r\nItem0=Y @ 5\r\n"},
+        {"negative Count", "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\nCount=-1\r\nItem0=Y @ 5\r\n"},
+    };
+    for (const auto &c : cases) {
+        Stored s(c.bytes);
+        const std::filesystem::path backup = s.dir / "hourwick.ini.bak";
+        s.apply();
+        s.apply(); // a later showing tells nothing new
+        ASSERT_EQ(std::count_if(s.controls.errors.begin(), s.controls.errors.end(),
+                                [&](const std::string &e) {
+                                    return e.find(backup.string()) != std::string::npos;
+                                }),
+                  1)
+            << c.label;
+        EXPECT_FALSE(std::filesystem::exists(backup)) << c.label;
+
+        // The user's new run goes into the new file; the old bytes stay beside it.
+        s.controls.lines = {"New run @ 65"};
+        s.storage.storeSettings(s.controls);
+        ASSERT_EQ(s.file.write(), std::nullopt) << c.label;
+        EXPECT_EQ(readBytes(backup), c.bytes) << c.label;
+        EXPECT_NE(readBytes(s.file.path()).find("Item0=New run @ 65\r\n"), std::string::npos)
+            << c.label;
+
+        // Only the first save keeps it: the next one leaves the backup alone.
+        s.controls.lines = {"New run @ 99"};
+        s.storage.storeSettings(s.controls);
+        ASSERT_EQ(s.file.write(), std::nullopt) << c.label;
+        EXPECT_EQ(readBytes(backup), c.bytes) << c.label;
+    }
+}
+
+TEST(FormStorage, ASoundFileIsNotKept)
+{
+    Stored s(DesignDefaults);
+    s.apply();
+    s.storage.storeSettings(s.controls);
+    ASSERT_EQ(s.file.write(), std::nullopt);
+    EXPECT_TRUE(s.controls.errors.empty());
+    EXPECT_FALSE(std::filesystem::exists(s.dir / "hourwick.ini.bak"));
+}
+
+TEST(FormStorage, AnEarlierKeptFileStays)
+{
+    const std::string bytes = "[Form1]\r\nFormVersion=zero\r\n";
+    Stored s(bytes);
+    writeBytes(s.dir / "hourwick.ini.bak", "kept last month");
+    writeBytes(s.dir / "hourwick.ini.1.bak", "kept last week");
+    s.apply();
+    ASSERT_EQ(s.controls.errors.size(), 1u);
+    EXPECT_NE(s.controls.errors[0].find("hourwick.ini.2.bak"), std::string::npos);
+    s.storage.storeSettings(s.controls);
+    ASSERT_EQ(s.file.write(), std::nullopt);
+    EXPECT_EQ(readBytes(s.dir / "hourwick.ini.bak"), "kept last month");
+    EXPECT_EQ(readBytes(s.dir / "hourwick.ini.1.bak"), "kept last week");
+    EXPECT_EQ(readBytes(s.dir / "hourwick.ini.2.bak"), bytes);
+}
+
+TEST(FormStorage, ADamagedFileIsNotReplacedWhenItCannotBeKept)
+{
+    const std::string bytes = "[Form1]\r\nFormVersion=zero\r\n";
+    Stored s(bytes);
+    s.apply();
+    // Something took the chosen name meanwhile.
+    std::filesystem::create_directory(s.dir / "hourwick.ini.bak");
+    s.storage.storeSettings(s.controls);
+    const FileStore::Error error = s.file.write();
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("hourwick.ini.bak"), std::string::npos) << *error;
+    EXPECT_EQ(readBytes(s.file.path()), bytes);
 }
 
 TEST(FormStorage, StoreKeepsUnknownKeysAndSectionsAndMovesTheListLast)
