@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     QElapsedTimer clock;
     clock.start();
     auto window = std::make_unique<MainWindow>(
-        MainWindow::Services{folder, &prompts, {}, &tray, idle.get(), &player});
+        MainWindow::Services{folder, &prompts, {}, &tray, idle.get(), &player, folder});
     window->show();
     QCoreApplication::processEvents();
     const double startMs = clock.nsecsElapsed() / 1e6;
