@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include "CaseFold.h"
 #include "DisplayLabel.h"
 #include "LinkLabel.h"
 #include "NotificationArea.h"
@@ -8,14 +7,11 @@
 #include "Prompts.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
-#include "TaskListCommands.h"
-#include "TickTimer.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateTime>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -23,8 +19,6 @@
 #include <QTimer>
 
 #include <cmath>
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -47,42 +41,23 @@ void setBackground(QWidget *control, std::uint32_t bgr)
 } // namespace
 
 MainWindow::MainWindow(Services services, QWidget *parent)
-    : QWidget(parent), m_services(std::move(services)), m_codePage(CodePageConverter::system()),
-      m_tracker(*this), m_log(programFile(ActivityLog::FileName), m_codePage),
-      JvAppIniFileStorage1(programFile(SettingsFile::FileName)),
-      JvFormStorage1(JvAppIniFileStorage1), m_attention(*this, *m_services.idle),
-      JvWavePlayer1(*m_services.player)
+    : QWidget(parent), m_services(std::move(services)),
+      m_session({std::filesystem::path(m_services.programDirectory.toStdU16String()),
+                 m_services.tray, m_services.idle, m_services.player},
+                *this, this)
 {
     setObjectName(QStringLiteral("Form1"));
     m_scale = logicalDpiY() / 96.0;
     createControls();
-
-    JvTimer1 = new TickTimer(1000ms, this);
-    JvTimer1->setObjectName(QStringLiteral("JvTimer1"));
-    connect(JvTimer1, &TickTimer::timeout, this, &MainWindow::JvTimer1Timer);
-    TrayIcon1 = m_services.tray;
-    TrayIcon1->show();
-    connect(TrayIcon1, &NotificationArea::clicked, this, &MainWindow::TrayIcon1Click);
-    connect(TrayIcon1, &NotificationArea::balloonClicked, this, &MainWindow::TrayIcon1BalloonClick);
-
-    // The settings are read now and applied at the first showing.
-    m_settingsLoadError = JvAppIniFileStorage1.load();
-
-    JvTimerInactine = new TickTimer(600000ms, this);
-    JvTimerInactine->setObjectName(QStringLiteral("JvTimerInactine"));
-    connect(JvTimerInactine, &TickTimer::timeout, this, &MainWindow::JvTimerInactineTimer);
-    JvTimerInactine->setEnabled(true);
-
-    FormCreate();
+    connect(&m_session, &Session::stateChanged, this, &MainWindow::drawState);
+    connect(&m_session, &Session::languageChanged, this, &MainWindow::drawLanguage);
+    m_session.FormCreate();
 }
 
 MainWindow::~MainWindow()
 {
-    if (JvFormStorage1.isActive() && !JvFormStorage1.storedSinceApply())
-        JvFormStorage1.storeSettings(*this);
-    if (const FileStore::Error error = JvAppIniFileStorage1.write())
-        m_services.prompts->reportError(nullptr, QString::fromStdString(*error));
-    TrayIcon1->hide();
+    if (const std::optional<QString> error = m_session.FormDestroy())
+        m_services.prompts->reportError(nullptr, *error);
 }
 
 int MainWindow::px(int designPixels) const
@@ -137,8 +112,8 @@ void MainWindow::createControls()
     }
     setBackground(JvLabelDisplay, ColorStopped);
     JvLabelDisplay->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(JvLabelDisplay, &DisplayLabel::doubleClicked, this,
-            &MainWindow::JvLabelDisplayDblClick);
+    connect(JvLabelDisplay, &DisplayLabel::doubleClicked, &m_session,
+            &Session::JvLabelDisplayDblClick);
 
     const auto speedButton = [this](const char *name, const char *caption, int left, int top,
                                     int height, int fontPixels) {
@@ -157,12 +132,12 @@ void MainWindow::createControls()
     SBTaskAdd->setToolTip(QStringLiteral("Add new task"));
     SBTaskDelete->setToolTip(QStringLiteral("Delete task"));
     SBTaskNull->setToolTip(QStringLiteral("Reset time"));
-    connect(SBStart, &QPushButton::clicked, this, &MainWindow::SBStartClick);
-    connect(SBStop, &QPushButton::clicked, this, &MainWindow::SBStopClick);
+    connect(SBStart, &QPushButton::clicked, &m_session, &Session::SBStartClick);
+    connect(SBStop, &QPushButton::clicked, &m_session, &Session::SBStopClick);
     connect(SBHide, &QPushButton::clicked, this, &MainWindow::SBHideClick);
-    connect(SBTaskAdd, &QPushButton::clicked, this, &MainWindow::SBTaskAddClick);
-    connect(SBTaskDelete, &QPushButton::clicked, this, &MainWindow::SBTaskDeleteClick);
-    connect(SBTaskNull, &QPushButton::clicked, this, &MainWindow::SBTaskNullClick);
+    connect(SBTaskAdd, &QPushButton::clicked, &m_session, &Session::SBTaskAddClick);
+    connect(SBTaskDelete, &QPushButton::clicked, &m_session, &Session::SBTaskDeleteClick);
+    connect(SBTaskNull, &QPushButton::clicked, &m_session, &Session::SBTaskNullClick);
 
     LabelTime = new QLabel(QStringLiteral("00:00:00"), this);
     LabelTime->setObjectName(QStringLiteral("LabelTime"));
@@ -187,10 +162,7 @@ void MainWindow::createControls()
     ComboBoxTask->setToolTip(QStringLiteral("Select task..."));
     ComboBoxTask->setFocusPolicy(Qt::StrongFocus);
     // activated() comes only from the user's own choice, by mouse or keyboard.
-    connect(ComboBoxTask, &QComboBox::activated, this, [this](int index) {
-        m_tracker.tasks().select(index);
-        ComboBoxTaskChange();
-    });
+    connect(ComboBoxTask, &QComboBox::activated, &m_session, &Session::ComboBoxTaskChange);
 
     JvStaticText1 = new LinkLabel(QString::fromLatin1(ProgramIdentity::PublisherCredit), this);
     JvStaticText1->setObjectName(QStringLiteral("JvStaticText1"));
@@ -206,7 +178,7 @@ void MainWindow::createControls()
     CheckBoxTictac->setAutoFillBackground(true);
     setBackground(CheckBoxTictac, ColorStopped);
     // Raised whenever the state changes, by the user or by the program.
-    connect(CheckBoxTictac, &QCheckBox::toggled, this, &MainWindow::CheckBoxTictacClick);
+    connect(CheckBoxTictac, &QCheckBox::toggled, &m_session, &Session::CheckBoxTictacClick);
 
     CheckBInactive = new QCheckBox(QStringLiteral("Inactive"), this);
     CheckBInactive->setObjectName(QStringLiteral("CheckBInactive"));
@@ -242,18 +214,18 @@ void MainWindow::createControls()
     auto *languages = new QActionGroup(this);
     languages->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     const auto languageItem = [&](const char *name, const QString &caption,
-                                  void (MainWindow::*handler)()) {
+                                  Session::Language language) {
         QAction *item = PopupMenu1->addAction(caption);
         item->setObjectName(QString::fromLatin1(name));
         item->setCheckable(true);
         languages->addAction(item);
-        connect(item, &QAction::triggered, this, handler);
+        connect(item, &QAction::triggered, this,
+                [this, language] { m_session.LanguageClick(language); });
         return item;
     };
-    LangEn = languageItem("LangEn", QStringLiteral("English"), &MainWindow::LangEnClick);
-    LangUk = languageItem("LangUk", QStringLiteral("Українська"), &MainWindow::LangUkClick);
-    LangRu = languageItem("LangRu", QStringLiteral("Русский"), &MainWindow::LangRuClick);
-    LangEn->setChecked(true);
+    LangEn = languageItem("LangEn", QStringLiteral("English"), Session::Language::En);
+    LangUk = languageItem("LangUk", QStringLiteral("Українська"), Session::Language::Uk);
+    LangRu = languageItem("LangRu", QStringLiteral("Русский"), Session::Language::Ru);
     connect(JvLabelDisplay, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu1->popup(JvLabelDisplay->mapToGlobal(pos)); });
 
@@ -276,24 +248,9 @@ void MainWindow::centreOnScreen()
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
-QString MainWindow::toText(const std::string &codePageText) const
+void MainWindow::drawState()
 {
-    return QString::fromStdString(m_codePage.toUtf8(codePageText));
-}
-
-std::string MainWindow::toCodePage(const QString &text) const
-{
-    return m_codePage.fromUtf8(text.toStdString());
-}
-
-std::filesystem::path MainWindow::programFile(std::string_view name) const
-{
-    return std::filesystem::path(m_services.programDirectory.toStdU16String()) / name;
-}
-
-void MainWindow::mirrorTracker()
-{
-    const RunControls &c = m_tracker.controls();
+    const RunControls c = m_session.controls();
     SBStart->setEnabled(c.startEnabled);
     SBStop->setEnabled(c.stopEnabled);
     ComboBoxTask->setEnabled(c.taskListEnabled);
@@ -303,50 +260,36 @@ void MainWindow::mirrorTracker()
     setBackground(JvLabelDisplay, c.displayColor);
     setBackground(CheckBoxTictac, c.tictacColor);
 
-    const TaskList &tasks = m_tracker.tasks();
+    const Tracker &tracker = m_session.tracker();
+    const TaskList &tasks = tracker.tasks();
     if (tasks.lines() != m_shownLines) {
         m_shownLines = tasks.lines();
-        QStringList items;
-        items.reserve(tasks.size());
-        for (const std::string &line : m_shownLines)
-            items << toText(line);
         ComboBoxTask->clear();
-        ComboBoxTask->addItems(items);
+        ComboBoxTask->addItems(m_session.taskTexts());
     }
     if (ComboBoxTask->currentIndex() != tasks.selectedIndex())
         ComboBoxTask->setCurrentIndex(tasks.selectedIndex());
 
-    const QString display = QString::fromStdString(m_tracker.displayText());
+    const QString display = QString::fromStdString(tracker.displayText());
     if (JvLabelDisplay->text() != display)
         JvLabelDisplay->setText(display);
-    const QString total = QString::fromStdString(m_tracker.totalText());
+    const QString total = QString::fromStdString(tracker.totalText());
     if (LabelTime->text() != total) {
         LabelTime->setText(total);
         LabelTime->adjustSize();
     }
+
+    const std::optional<Session::Language> language = m_session.checkedLanguage();
+    for (const Session::Language l :
+         {Session::Language::En, Session::Language::Uk, Session::Language::Ru})
+        languageItem(l)->setChecked(language == l);
 }
 
-void MainWindow::FormCreate()
+void MainWindow::drawLanguage(const LanguageTable &table)
 {
-    m_tracker.showElapsedTime(0);
-    m_tracker.setDisplayColor(ColorStopped);
-    mirrorTracker();
-    InitLanguageTables();
-}
-
-void MainWindow::InitLanguageTables()
-{
-    m_languages = LanguageTables::build();
-    m_messages = MessageTable();
-}
-
-void MainWindow::ApplyLanguage(std::string_view code)
-{
-    const LanguageTable *table = m_languages.forCode(code);
-    const std::optional<MessageTable> messages = MessageTable::forCode(code);
-    if (!table || !messages)
-        return;
-    const auto text = [table](std::string_view key) { return fromUtf8(lookUp(*table, key)); };
+    const auto text = [&table](std::string_view key) {
+        return QString::fromStdString(lookUp(table, key));
+    };
     SBStart->setText(text("SBStart"));
     SBStop->setText(text("SBStop"));
     SBHide->setText(text("SBHide"));
@@ -369,131 +312,21 @@ void MainWindow::ApplyLanguage(std::string_view code)
     SpinEditInactive->setToolTip(text("SpinEditInactive-Hint"));
     SpinEditNotification->setToolTip(text("SpinEditNotification-Hint"));
     CheckBoxTictac->setToolTip(text("CheckBoxTictac-Hint"));
-    m_messages = *messages;
-}
-
-void MainWindow::LangEnClick()
-{
-    ApplyLanguage("en");
-    LangEn->setChecked(true);
-}
-
-void MainWindow::LangUkClick()
-{
-    ApplyLanguage("uk");
-    LangUk->setChecked(true);
-}
-
-void MainWindow::LangRuClick()
-{
-    ApplyLanguage("ru");
-    LangRu->setChecked(true);
 }
 
 void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // Coming back from a minimised state is no showing of the window.
-    if (event->spontaneous())
-        return;
-    if (!m_shownBefore && m_settingsLoadError)
-        reportErrorLater(QString::fromStdString(*m_settingsLoadError));
-    m_shownBefore = true;
-    if (JvFormStorage1.isActive())
-        JvFormStorage1.applySettings(*this);
+    if (!event->spontaneous())
+        m_session.FormShow();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // A run still on is neither folded in nor logged.
-    if (JvFormStorage1.isActive())
-        JvFormStorage1.storeSettings(*this);
+    m_session.FormClose();
     QWidget::closeEvent(event);
     emit closed();
-}
-
-void MainWindow::reportErrorLater(const QString &text)
-{
-    // Reported once the showing under way is done.
-    QTimer::singleShot(0, this, [this, text] { m_services.prompts->reportError(this, text); });
-}
-
-void MainWindow::minimiseApplication()
-{
-    showMinimized();
-}
-
-void MainWindow::JvFormStorage1RestorePlacement()
-{
-    ShowTaskTotal();
-    if (LangEn->isChecked())
-        ApplyLanguage("en");
-    if (LangUk->isChecked())
-        ApplyLanguage("uk");
-    if (LangRu->isChecked())
-        ApplyLanguage("ru");
-}
-
-void MainWindow::SBStartClick()
-{
-    m_tracker.start();
-    mirrorTracker();
-}
-
-void MainWindow::SBStopClick()
-{
-    stop();
-}
-
-void MainWindow::JvTimer1Timer()
-{
-    m_tracker.tick();
-    mirrorTracker();
-}
-
-void MainWindow::JvLabelDisplayDblClick()
-{
-    m_tracker.toggle();
-    mirrorTracker();
-}
-
-void MainWindow::SBHideClick()
-{
-    // Without a notification area a hidden window could not be brought back.
-    if (TrayIcon1->isAvailable())
-        hide();
-    else
-        showMinimized();
-}
-
-void MainWindow::RestoreMainWindow()
-{
-    // Showing the window while the storage is active would put the last saved
-    // state back; a window brought back keeps the state it has.
-    JvFormStorage1.setActive(false);
-    if (isMinimized() || m_minimisedToTray) {
-        m_minimisedToTray = false;
-        QWidget::setWindowState(QWidget::windowState() & ~Qt::WindowMinimized);
-    }
-    show();
-    raise();
-    activateWindow();
-    JvFormStorage1.setActive(true);
-}
-
-void MainWindow::ShowBalloon(const QString &title, const QString &text)
-{
-    TrayIcon1->showBalloon(title, text);
-}
-
-void MainWindow::TrayIcon1Click()
-{
-    RestoreMainWindow();
-}
-
-void MainWindow::TrayIcon1BalloonClick()
-{
-    RestoreMainWindow();
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -502,7 +335,7 @@ void MainWindow::changeEvent(QEvent *event)
     // Minimising, by the minimise box or any request of the window manager,
     // puts the program into the notification area when there is one.
     if (event->type() == QEvent::WindowStateChange && isMinimized() && !m_minimisedToTray &&
-        TrayIcon1->isAvailable()) {
+        m_services.tray->isAvailable()) {
         m_minimisedToTray = true;
         QTimer::singleShot(0, this, [this] {
             if (m_minimisedToTray)
@@ -511,205 +344,26 @@ void MainWindow::changeEvent(QEvent *event)
     }
 }
 
+void MainWindow::SBHideClick()
+{
+    // Without a notification area a hidden window could not be brought back.
+    if (m_services.tray->isAvailable())
+        hide();
+    else
+        showMinimized();
+}
+
 void MainWindow::JvStaticText1Click()
 {
     if (m_services.openUrl)
         m_services.openUrl(QUrl(QString::fromLatin1(ProgramIdentity::PublisherUrl)));
 }
 
-void MainWindow::ComboBoxTaskChange()
-{
-    ShowTaskTotal();
-}
-
-void MainWindow::SBTaskAddClick()
-{
-    const std::optional<QString> typed = m_services.prompts->askText(
-        this, fromUtf8(m_messages.MsgNewTaskCaption), fromUtf8(m_messages.MsgNewTaskPrompt));
-    if (!typed)
-        return;
-    // Duplicates are found ignoring letter case in every script, Cyrillic included.
-    const auto key = [this](const std::string &line) { return foldCase(m_codePage.toUtf8(line)); };
-    if (TaskListCommands::add(m_tracker.tasks(), toCodePage(*typed), key))
-        ShowTaskTotal();
-}
-
-void MainWindow::SBTaskDeleteClick()
-{
-    if (m_tracker.tasks().selectedIndex() == TaskList::NoSelection)
-        return;
-    if (m_services.prompts->askYesNo(this, fromUtf8(m_messages.MsgDeleteText),
-                                     fromUtf8(m_messages.MsgDeleteCaption)))
-        TaskListCommands::removeSelected(m_tracker.tasks());
-    ShowTaskTotal();
-}
-
-void MainWindow::SBTaskNullClick()
-{
-    if (m_tracker.tasks().selectedIndex() == TaskList::NoSelection)
-        return;
-    if (!m_services.prompts->askYesNo(this, fromUtf8(m_messages.MsgResetText),
-                                      fromUtf8(m_messages.MsgResetCaption)))
-        return;
-    const std::optional<std::string> logged = TaskListCommands::resetSelected(m_tracker.tasks());
-    if (!logged)
-        return;
-    ShowTaskTotal();
-    AppendLogLine(*logged, 0, 0);
-}
-
 void MainWindow::StaticTextLogFileClick()
 {
     if (m_services.openUrl)
         m_services.openUrl(
-            QUrl::fromLocalFile(QString::fromStdU16String(m_log.path().u16string())));
-}
-
-bool MainWindow::AppendLogLine(const std::string &taskText, std::int32_t runSeconds,
-                               std::int32_t totalSeconds)
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const LocalTime when{now.date().year(), now.date().month(),  now.date().day(),
-                         now.time().hour(), now.time().minute(), now.time().second()};
-    const FileStore::Error error = m_log.append(taskText, runSeconds, totalSeconds, when);
-    if (error)
-        m_services.prompts->reportError(this, QString::fromStdString(*error));
-    return !error;
-}
-
-void MainWindow::ShowTaskTotal()
-{
-    m_tracker.showTaskTotal();
-    mirrorTracker();
-}
-
-void MainWindow::startSound()
-{
-    JvWavePlayer1.start(programFile("timer.wav").string(), CheckBoxTictac->isChecked());
-}
-
-void MainWindow::CheckBoxTictacClick()
-{
-    JvWavePlayer1.boxClicked(isRunning(), CheckBoxTictac->isChecked());
-}
-
-void MainWindow::JvTimerInactineTimer()
-{
-    ShowBalloon(fromUtf8(m_messages.MsgStoppedTitle), fromUtf8(m_messages.MsgStoppedText));
-}
-
-void MainWindow::setTickTimerEnabled(bool enabled)
-{
-    JvTimer1->setEnabled(enabled);
-}
-
-void MainWindow::setReminderEnabled(bool enabled)
-{
-    JvTimerInactine->setEnabled(enabled);
-}
-
-void MainWindow::setTrayHint(const std::string &hint)
-{
-    TrayIcon1->setHint(toText(hint));
-}
-
-void MainWindow::notificationCheck()
-{
-    m_attention.NotificationCheck();
-}
-
-void MainWindow::inactivityCheck()
-{
-    m_attention.InactivityCheck();
-}
-
-void MainWindow::stopSound()
-{
-    JvWavePlayer1.stop();
-}
-
-bool MainWindow::notificationChecked() const
-{
-    return CheckBNotification->isChecked();
-}
-
-double MainWindow::notificationPeriod() const
-{
-    return SpinEditNotification->value();
-}
-
-bool MainWindow::inactivityChecked() const
-{
-    return CheckBInactive->isChecked();
-}
-
-double MainWindow::inactivityTimeout() const
-{
-    return SpinEditInactive->value();
-}
-
-bool MainWindow::isRunning() const
-{
-    return m_tracker.controls().stopEnabled;
-}
-
-std::int32_t MainWindow::elapsedSeconds() const
-{
-    return m_tracker.elapsedSeconds();
-}
-
-std::string MainWindow::taskName() const
-{
-    return m_codePage.toUtf8(m_tracker.currentTaskName());
-}
-
-std::string MainWindow::displayText() const
-{
-    return m_tracker.displayText();
-}
-
-const MessageTable &MainWindow::messages() const
-{
-    return m_messages;
-}
-
-void MainWindow::showBalloon(const std::string &title, const std::string &text)
-{
-    ShowBalloon(fromUtf8(title), fromUtf8(text));
-}
-
-void MainWindow::restoreMainWindow()
-{
-    mirrorTracker();
-    RestoreMainWindow();
-}
-
-bool MainWindow::stop()
-{
-    const bool recorded = m_tracker.stop();
-    mirrorTracker();
-    return recorded;
-}
-
-bool MainWindow::isWindowShowing() const
-{
-    return isVisible() && !isMinimized();
-}
-
-void MainWindow::showWindowAgain()
-{
-    show();
-}
-
-bool MainWindow::saveSettings()
-{
-    // Whatever went wrong is shown over a window that already shows the stop.
-    mirrorTracker();
-    JvFormStorage1.storeSettings(*this);
-    const FileStore::Error error = JvAppIniFileStorage1.write();
-    if (error)
-        m_services.prompts->reportError(this, QString::fromStdString(*error));
-    return !error;
+            QUrl::fromLocalFile(QString::fromStdU16String(m_session.logFile().u16string())));
 }
 
 QCheckBox *MainWindow::checkBox(CheckBox box) const
@@ -730,14 +384,14 @@ SpinEdit *MainWindow::spinEdit(Spin spin) const
     return spin == Spin::Inactive ? SpinEditInactive : SpinEditNotification;
 }
 
-QAction *MainWindow::languageItem(Language language) const
+QAction *MainWindow::languageItem(Session::Language language) const
 {
     switch (language) {
-    case Language::En:
+    case Session::Language::En:
         return LangEn;
-    case Language::Ru:
+    case Session::Language::Ru:
         return LangRu;
-    case Language::Uk:
+    case Session::Language::Uk:
         break;
     }
     return LangUk;
@@ -753,28 +407,6 @@ void MainWindow::setChecked(CheckBox box, bool checked)
     checkBox(box)->setChecked(checked);
 }
 
-std::vector<std::string> MainWindow::taskLines() const
-{
-    return m_tracker.tasks().lines();
-}
-
-void MainWindow::setTaskLines(std::vector<std::string> lines)
-{
-    m_tracker.tasks().setLines(std::move(lines));
-    mirrorTracker();
-}
-
-int MainWindow::taskIndex() const
-{
-    return m_tracker.tasks().selectedIndex();
-}
-
-void MainWindow::setTaskIndex(int index)
-{
-    m_tracker.tasks().select(index);
-    mirrorTracker();
-}
-
 int MainWindow::spinValue(Spin spin) const
 {
     return spinEdit(spin)->value();
@@ -785,24 +417,14 @@ void MainWindow::setSpinValue(Spin spin, double value)
     spinEdit(spin)->setValue(value);
 }
 
-bool MainWindow::isLanguageChecked(Language language) const
-{
-    return languageItem(language)->isChecked();
-}
-
-void MainWindow::setLanguageChecked(Language language, bool checked)
-{
-    languageItem(language)->setChecked(checked);
-}
-
-StoredControls::WindowState MainWindow::storedWindowState() const
+SessionView::WindowState MainWindow::shownState() const
 {
     if (isMinimized() || m_minimisedToTray)
         return WindowState::Minimised;
     return isMaximized() ? WindowState::Maximised : WindowState::Normal;
 }
 
-void MainWindow::applyWindowState(StoredControls::WindowState state)
+void MainWindow::applyShownState(WindowState state)
 {
     const Qt::WindowStates others =
         QWidget::windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
@@ -810,25 +432,43 @@ void MainWindow::applyWindowState(StoredControls::WindowState state)
                                                             : others);
 }
 
-void MainWindow::postMinimise()
+void MainWindow::minimise()
 {
-    QTimer::singleShot(0, this, &MainWindow::minimiseApplication);
+    showMinimized();
 }
 
-void MainWindow::restorePlacement()
+void MainWindow::bringBack()
 {
-    JvFormStorage1RestorePlacement();
+    if (isMinimized() || m_minimisedToTray) {
+        m_minimisedToTray = false;
+        QWidget::setWindowState(QWidget::windowState() & ~Qt::WindowMinimized);
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
-void MainWindow::reportError(const std::string &text)
+bool MainWindow::isShowing() const
 {
-    reportErrorLater(QString::fromStdString(text));
+    return isVisible() && !isMinimized();
 }
 
-bool MainWindow::appendLogLine(const std::string &taskText, std::int32_t runSeconds,
-                               std::int32_t totalSeconds)
+void MainWindow::showAgain()
 {
-    // Whatever went wrong is shown over a window that already shows the stop.
-    mirrorTracker();
-    return AppendLogLine(taskText, runSeconds, totalSeconds);
+    show();
+}
+
+std::optional<QString> MainWindow::askText(const QString &caption, const QString &prompt)
+{
+    return m_services.prompts->askText(this, caption, prompt);
+}
+
+bool MainWindow::askYesNo(const QString &text, const QString &caption)
+{
+    return m_services.prompts->askYesNo(this, text, caption);
+}
+
+void MainWindow::reportError(const QString &text)
+{
+    m_services.prompts->reportError(this, text);
 }

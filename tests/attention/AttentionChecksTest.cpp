@@ -1,7 +1,6 @@
 #include "AttentionChecks.h"
 #include "AttentionView.h"
 #include "IdleSource.h"
-#include "RunSteps.h"
 #include "TimeFormat.h"
 #include "Tracker.h"
 
@@ -46,16 +45,16 @@ public:
     std::string taskName() const override { return "Fix"; }
     std::string displayText() const override { return elapsedTimeText(elapsed); }
     const MessageTable &messages() const override { return table; }
-    void showBalloon(const std::string &title, const std::string &text) override
+    void balloon(const std::string &title, const std::string &text) override
     {
         actions.push_back("balloon " + title + " / " + text);
     }
-    void restoreMainWindow() override
+    void bringWindowBack() override
     {
         actions.push_back("restore");
         showing = restoreShows;
     }
-    bool stop() override
+    bool stopRun() override
     {
         actions.push_back("stop");
         running = false;
@@ -187,11 +186,11 @@ TEST(InactivityCheck, FailedSaveEndsTheTickAtStop)
 
 // The checks on the real tracker: each tick runs the notification check and
 // then the inactivity check, which may stop the run inside the tick.
-class CheckedRun : public RunSteps, public AttentionView
+class CheckedRun : public AttentionView
 {
 public:
     FakeIdle idle;
-    Tracker tracker{*this};
+    Tracker tracker;
     AttentionChecks checks{*this, idle};
     MessageTable table;
     bool notify = false;
@@ -201,35 +200,33 @@ public:
     std::vector<std::string> events;
     std::vector<std::int32_t> logged;
 
-    void startSound() override {}
-    void setTickTimerEnabled(bool) override {}
-    void setReminderEnabled(bool) override {}
-    void setTrayHint(const std::string &) override {}
-    void notificationCheck() override { checks.NotificationCheck(); }
-    void inactivityCheck() override { checks.InactivityCheck(); }
-    void stopSound() override {}
-    bool saveSettings() override { return true; }
-    bool appendLogLine(const std::string &, std::int32_t run, std::int32_t) override
+    void tick()
     {
-        logged.push_back(run);
-        return true;
+        if (!tracker.tick())
+            return;
+        checks.NotificationCheck();
+        checks.InactivityCheck();
     }
 
     bool notificationChecked() const override { return notify; }
     double notificationPeriod() const override { return period; }
     bool inactivityChecked() const override { return inactive; }
     double inactivityTimeout() const override { return timeout; }
-    bool isRunning() const override { return tracker.controls().stopEnabled; }
+    bool isRunning() const override { return tracker.isRunning(); }
     std::int32_t elapsedSeconds() const override { return tracker.elapsedSeconds(); }
     std::string taskName() const override { return tracker.currentTaskName(); }
     std::string displayText() const override { return tracker.displayText(); }
     const MessageTable &messages() const override { return table; }
-    void showBalloon(const std::string &title, const std::string &text) override
+    void balloon(const std::string &title, const std::string &text) override
     {
         events.push_back(title + ": " + text);
     }
-    void restoreMainWindow() override { events.push_back("restore"); }
-    bool stop() override { return tracker.stop(); }
+    void bringWindowBack() override { events.push_back("restore"); }
+    bool stopRun() override
+    {
+        logged.push_back(tracker.stop().runSeconds);
+        return true;
+    }
     bool isWindowShowing() const override { return true; }
     void showWindowAgain() override {}
 };
@@ -243,7 +240,7 @@ TEST(CheckedRun, IdleRunStopsWithTheWholeCountAndNotificationComesFirst)
     // No input after Start: the idle time grows with the run.
     for (int s = 1; s <= 20 && run.tracker.isRunning(); ++s) {
         run.idle.seconds = static_cast<std::uint32_t>(s);
-        run.tracker.tick();
+        run.tick();
     }
     EXPECT_FALSE(run.tracker.isRunning());
     EXPECT_THAT(run.logged, ElementsAre(11));
@@ -260,7 +257,7 @@ TEST(CheckedRun, BothDueInOneTickNotifyThenStop)
     run.tracker.start();
     for (int s = 1; s <= 10; ++s) {
         run.idle.seconds = s == 10 ? 11 : 0;
-        run.tracker.tick();
+        run.tick();
     }
     EXPECT_THAT(run.events,
                 ElementsAre("My work: Time: 00:10", "restore", "Hourwick: Stoped - inactive"));

@@ -1,5 +1,6 @@
 #include "TaskEntry.h"
-#include "RecordingSteps.h"
+#include "TaskLists.h"
+#include "Tracker.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,7 @@ class SelectedLine : public testing::TestWithParam<Case>
 
 TEST_P(SelectedLine, ShowsTotalAndName)
 {
-    RecordingSteps steps;
-    Tracker tracker(steps, taskListOf({GetParam().line}, 0));
+    Tracker tracker(taskListOf({GetParam().line}, 0));
     tracker.showTaskTotal();
     EXPECT_EQ(tracker.totalText(), GetParam().totalText);
     EXPECT_EQ(tracker.currentTaskName(), GetParam().name);
@@ -44,15 +44,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TaskEntry, NoSelectionKeepsTotalTextAndHasNoName)
 {
-    RecordingSteps steps;
-    Tracker tracker(steps, taskListOf({"Fix @ 3661"}, 0));
+    Tracker tracker(taskListOf({"Fix @ 3661"}, 0));
     tracker.showTaskTotal();
     tracker.tasks().select(TaskList::NoSelection);
     tracker.showTaskTotal();
     EXPECT_EQ(tracker.totalText(), "01:01:01");
     EXPECT_EQ(tracker.currentTaskName(), "");
 
-    Tracker empty(steps, TaskList());
+    Tracker empty{TaskList()};
     empty.showTaskTotal();
     EXPECT_EQ(empty.totalText(), "00:00:00");
     EXPECT_EQ(empty.currentTaskName(), "");

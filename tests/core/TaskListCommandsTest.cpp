@@ -1,6 +1,6 @@
 #include "TaskListCommands.h"
 #include "CaseFold.h"
-#include "RecordingSteps.h"
+#include "TaskLists.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "ActivityLog.h"
+#include "AttentionChecks.h"
+#include "AttentionView.h"
+#include "CodePageConverter.h"
+#include "FormStorage.h"
+#include "LanguageTables.h"
+#include "MessageTable.h"
+#include "RunControls.h"
+#include "SettingsFile.h"
+#include "StoredControls.h"
+#include "TicTacSound.h"
+#include "Tracker.h"
+
+#include <QObject>
+#include <QString>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+class IdleSource;
+class NotificationArea;
+class SessionView;
+class TickTimer;
+class WavePlayer;
+
+// The program's behaviour: the run, the task list commands, the attention
+// checks, the log and the settings, each sequence written down once, in its
+// order. The window forwards the user's gestures to the handlers below and
+// draws the state it reads here whenever stateChanged() comes.
+class Session : public QObject, private StoredControls, private AttentionView
+{
+    Q_OBJECT
+
+public:
+    using Language = StoredControls::Language;
+
+    struct Services
+    {
+        // Where "hourwick.ini", "log.txt" and "timer.wav" live.
+        std::filesystem::path programDirectory;
+        // The icon in the notification area, there from now to the end.
+        NotificationArea *tray = nullptr;
+        // The user's idle time, for the inactivity stop.
+        IdleSource *idle = nullptr;
+        // Plays the tic-tac while a run is on.
+        WavePlayer *player = nullptr;
+    };
+
+    // Adds the icon, reads the settings (applied at the first showing) and
+    // starts the stopped reminder.
+    Session(Services services, SessionView &view, QObject *parent = nullptr);
+    ~Session() override;
+
+    // The window's creation, once its controls exist.
+    void FormCreate();
+    // Every showing of the window that is not a return from the minimised state.
+    void FormShow();
+    // The window's close: the settings go into the memory copy.
+    void FormClose();
+    // The window's end: the settings are stored once more and written. Returns
+    // the error to report when writing failed.
+    std::optional<QString> FormDestroy();
+
+    void SBStartClick();
+    // False when saving the settings or the log line failed (already reported).
+    bool SBStopClick();
+    void JvTimer1Timer();
+    void JvLabelDisplayDblClick();
+    // The user picked another line of the list.
+    void ComboBoxTaskChange(int index);
+    void SBTaskAddClick();
+    void SBTaskDeleteClick();
+    void SBTaskNullClick();
+    void CheckBoxTictacClick();
+    // A language item of the display's menu.
+    void LanguageClick(Language language);
+    void JvTimerInactineTimer();
+    void TrayIcon1Click();
+    void TrayIcon1BalloonClick();
+
+    // Puts a language's texts into use: "en", "uk" or "ru"; any other code
+    // changes nothing.
+    void ApplyLanguage(std::string_view code);
+    // Brings the window back, in front, keeping the state it has in memory.
+    void RestoreMainWindow();
+    void ShowBalloon(const QString &title, const QString &text);
+
+    // What the window draws.
+    RunControls controls() const { return runControls(m_tracker.isRunning()); }
+    const Tracker &tracker() const { return m_tracker; }
+    // The task lines as the user reads them.
+    QStringList taskTexts() const;
+    std::optional<Language> checkedLanguage() const { return m_checkedLanguage; }
+    const std::filesystem::path &logFile() const { return m_log.path(); }
+
+signals:
+    // Something the window draws has changed.
+    void stateChanged();
+    // The captions and hints of another language are in use.
+    void languageChanged(const LanguageTable &table);
+
+private:
+    void JvFormStorage1RestorePlacement();
+    void ShowTaskTotal();
+    // Adds one line to the log; a failure is reported to the user.
+    bool AppendLogLine(const std::string &taskText, std::int32_t runSeconds,
+                       std::int32_t totalSeconds);
+    // Stop's save: the controls into the memory copy, the copy to the file.
+    bool saveSettings();
+    // The two timers as the table of states has them.
+    void switchTimers();
+    void reportErrorLater(const QString &text);
+    QString toText(const std::string &codePageText) const;
+    std::filesystem::path programFile(std::string_view name) const;
+
+    // What the settings storage stores and applies.
+    bool isChecked(CheckBox box) const override;
+    void setChecked(CheckBox box, bool checked) override;
+    std::vector<std::string> taskLines() const override;
+    void setTaskLines(std::vector<std::string> lines) override;
+    int taskIndex() const override;
+    void setTaskIndex(int index) override;
+    int spinValue(Spin spin) const override;
+    void setSpinValue(Spin spin, double value) override;
+    bool isLanguageChecked(Language language) const override;
+    void setLanguageChecked(Language language, bool checked) override;
+    WindowState storedWindowState() const override;
+    void applyWindowState(WindowState state) override;
+    void postMinimise() override;
+    void restorePlacement() override;
+    void reportError(const std::string &text) override;
+    // What the attention checks read and do.
+    bool notificationChecked() const override;
+    double notificationPeriod() const override;
+    bool inactivityChecked() const override;
+    double inactivityTimeout() const override;
+    bool isRunning() const override;
+    std::int32_t elapsedSeconds() const override;
+    std::string taskName() const override;
+    std::string displayText() const override;
+    const MessageTable &messages() const override;
+    void balloon(const std::string &title, const std::string &text) override;
+    void bringWindowBack() override;
+    bool stopRun() override;
+    bool isWindowShowing() const override;
+    void showWindowAgain() override;
+
+    Services m_services;
+    SessionView &m_view;
+    CodePageConverter m_codePage;
+    Tracker m_tracker;
+    ActivityLog m_log;
+    LanguageTables m_languages;
+    MessageTable m_messages;
+    std::optional<Language> m_checkedLanguage = Language::En;
+    SettingsFile JvAppIniFileStorage1;
+    FormStorage JvFormStorage1;
+    FileStore::Error m_settingsLoadError;
+    AttentionChecks m_attention;
+    TicTacSound JvWavePlayer1;
+    bool m_shownBefore = false;
+    TickTimer *JvTimer1 = nullptr;
+    TickTimer *JvTimerInactine = nullptr;
+    NotificationArea *TrayIcon1 = nullptr;
+};
