@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
+#include "ControlTable.h"
 #include "DisplayLabel.h"
+#include "LanguageMenu.h"
 #include "LinkLabel.h"
 #include "NotificationArea.h"
 #include "ProgramIdentity.h"
@@ -8,17 +10,17 @@
 #include "SpeedButton.h"
 #include "SpinEdit.h"
 
-#include <QActionGroup>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
-#include <QMenu>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -77,6 +79,48 @@ QFont MainWindow::verdana(int pixelHeight) const
     return font;
 }
 
+QWidget *MainWindow::createControl(const ControlRow &row)
+{
+    switch (row.kind) {
+    case Kind::Spacer: {
+        auto *spacer = new QWidget(this);
+        spacer->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return spacer;
+    }
+    case Kind::Display:
+        return new DisplayLabel(QStringLiteral(" 00:00 "), this);
+    case Kind::SpeedButton:
+        return new SpeedButton(QString(), this);
+    case Kind::Label:
+        return new QLabel(this);
+    case Kind::ComboBox:
+        return new QComboBox(this);
+    case Kind::LinkLabel:
+        return new LinkLabel(QString(), this);
+    case Kind::CheckBox:
+        return new QCheckBox(this);
+    case Kind::SpinEdit:
+        break;
+    }
+    return new SpinEdit(10, 1000, this);
+}
+
+void MainWindow::setTexts(const LanguageTable &table)
+{
+    for (const ControlRow &row : ControlTable) {
+        QWidget *control = findChild<QWidget *>(QLatin1String(row.name));
+        if (row.captionKey) {
+            const QString caption = QString::fromStdString(lookUp(table, row.captionKey));
+            if (auto *button = qobject_cast<QAbstractButton *>(control))
+                button->setText(caption);
+            else if (auto *label = qobject_cast<QLabel *>(control))
+                label->setText(caption);
+        }
+        if (row.hintKey)
+            control->setToolTip(QString::fromStdString(lookUp(table, row.hintKey)));
+    }
+}
+
 void MainWindow::createControls()
 {
     setWindowTitle(ProgramIdentity::title());
@@ -85,53 +129,47 @@ void MainWindow::createControls()
                    Qt::WindowCloseButtonHint);
     setFixedSize(px(334), px(293));
     setFont(verdana(11));
-
-    // The spacers of the design draw nothing; they only band the window.
-    const struct
-    {
-        const char *name;
-        int top, height;
-    } spacers[] = {{"Bevel3", 190, 46}, {"Bevel2", 135, 55}, {"Bevel1", 85, 50}};
-    for (const auto &s : spacers) {
-        auto *spacer = new QWidget(this);
-        spacer->setObjectName(QString::fromLatin1(s.name));
-        spacer->setAttribute(Qt::WA_TransparentForMouseEvents);
-        place(spacer, 0, s.top, 334, s.height);
+    for (const ControlRow &row : ControlTable) {
+        QWidget *control = createControl(row);
+        control->setObjectName(QLatin1String(row.name));
+        place(control, row.left, row.top, row.width, row.height);
+        if (row.fontPixels)
+            control->setFont(verdana(row.fontPixels));
     }
+    // The design texts are the English ones.
+    setTexts(LanguageTables::build().LangTableEn);
 
-    JvLabelDisplay = new DisplayLabel(QStringLiteral(" 00:00 "), this);
-    JvLabelDisplay->setObjectName(QStringLiteral("JvLabelDisplay"));
-    place(JvLabelDisplay, 0, 0, 334, 85);
-    JvLabelDisplay->setFont(verdana(60));
+    const auto control = [this](auto *&member, const char *name) {
+        member = findChild<std::remove_reference_t<decltype(*member)> *>(QLatin1String(name));
+    };
+    control(JvLabelDisplay, "JvLabelDisplay");
+    control(SBStart, "SBStart");
+    control(SBStop, "SBStop");
+    control(SBHide, "SBHide");
+    control(SBTaskAdd, "SBTaskAdd");
+    control(SBTaskDelete, "SBTaskDelete");
+    control(SBTaskNull, "SBTaskNull");
+    control(LabelTime, "LabelTime");
+    control(LabelTimeHeader, "LabelTimeHeader");
+    control(ComboBoxTask, "ComboBoxTask");
+    control(JvStaticText1, "JvStaticText1");
+    control(CheckBoxTictac, "CheckBoxTictac");
+    control(CheckBInactive, "CheckBInactive");
+    control(CheckBNotification, "CheckBNotification");
+    control(SpinEditInactive, "SpinEditInactive");
+    control(SpinEditNotification, "SpinEditNotification");
+    control(StaticTextLogFile, "StaticTextLogFile");
+
     JvLabelDisplay->setAlignment(Qt::AlignCenter);
     JvLabelDisplay->setAutoFillBackground(true);
-    {
-        QPalette p = JvLabelDisplay->palette();
-        p.setColor(QPalette::WindowText, Qt::white);
-        JvLabelDisplay->setPalette(p);
-    }
+    QPalette display = JvLabelDisplay->palette();
+    display.setColor(QPalette::WindowText, Qt::white);
+    JvLabelDisplay->setPalette(display);
     setBackground(JvLabelDisplay, ColorStopped);
     JvLabelDisplay->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(JvLabelDisplay, &DisplayLabel::doubleClicked, &m_session,
             &Session::JvLabelDisplayDblClick);
 
-    const auto speedButton = [this](const char *name, const char *caption, int left, int top,
-                                    int height, int fontPixels) {
-        auto *button = new SpeedButton(QString::fromLatin1(caption), this);
-        button->setObjectName(QString::fromLatin1(name));
-        place(button, left, top, 100, height);
-        button->setFont(verdana(fontPixels));
-        return button;
-    };
-    SBStart = speedButton("SBStart", "Start", 5, 93, 36, 15);
-    SBStop = speedButton("SBStop", "Stop", 116, 93, 36, 15);
-    SBHide = speedButton("SBHide", "Hide", 226, 93, 36, 15);
-    SBTaskAdd = speedButton("SBTaskAdd", "Add", 5, 199, 29, 13);
-    SBTaskDelete = speedButton("SBTaskDelete", "Delete", 116, 199, 29, 13);
-    SBTaskNull = speedButton("SBTaskNull", "Reset", 227, 199, 29, 13);
-    SBTaskAdd->setToolTip(QStringLiteral("Add new task"));
-    SBTaskDelete->setToolTip(QStringLiteral("Delete task"));
-    SBTaskNull->setToolTip(QStringLiteral("Reset time"));
     connect(SBStart, &QPushButton::clicked, &m_session, &Session::SBStartClick);
     connect(SBStop, &QPushButton::clicked, &m_session, &Session::SBStopClick);
     connect(SBHide, &QPushButton::clicked, this, &MainWindow::SBHideClick);
@@ -139,93 +177,30 @@ void MainWindow::createControls()
     connect(SBTaskDelete, &QPushButton::clicked, &m_session, &Session::SBTaskDeleteClick);
     connect(SBTaskNull, &QPushButton::clicked, &m_session, &Session::SBTaskNullClick);
 
-    LabelTime = new QLabel(QStringLiteral("00:00:00"), this);
-    LabelTime->setObjectName(QStringLiteral("LabelTime"));
-    place(LabelTime, 48, 140, 60, 16);
-    LabelTime->setFont(verdana(13));
-
-    auto *bottomSpacer = new QWidget(this);
-    bottomSpacer->setObjectName(QStringLiteral("Bevel4"));
-    bottomSpacer->setAttribute(Qt::WA_TransparentForMouseEvents);
-    place(bottomSpacer, 0, 287, 334, 6);
-
-    LabelTimeHeader = new QLabel(QStringLiteral("Time:"), this);
-    LabelTimeHeader->setObjectName(QStringLiteral("LabelTimeHeader"));
-    place(LabelTimeHeader, 8, 140, 37, 16);
-    LabelTimeHeader->setFont(verdana(13));
-
-    ComboBoxTask = new QComboBox(this);
-    ComboBoxTask->setObjectName(QStringLiteral("ComboBoxTask"));
-    place(ComboBoxTask, 5, 161, 322, 24);
-    ComboBoxTask->setFont(verdana(13));
+    LabelTime->setText(QStringLiteral("00:00:00"));
     ComboBoxTask->setEditable(false);
-    ComboBoxTask->setToolTip(QStringLiteral("Select task..."));
     ComboBoxTask->setFocusPolicy(Qt::StrongFocus);
     // activated() comes only from the user's own choice, by mouse or keyboard.
     connect(ComboBoxTask, &QComboBox::activated, &m_session, &Session::ComboBoxTaskChange);
 
-    JvStaticText1 = new LinkLabel(QString::fromLatin1(ProgramIdentity::PublisherCredit), this);
-    JvStaticText1->setObjectName(QStringLiteral("JvStaticText1"));
-    place(JvStaticText1, 0, 270, 334, 17);
+    JvStaticText1->setText(QString::fromLatin1(ProgramIdentity::PublisherCredit));
     JvStaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     connect(JvStaticText1, &LinkLabel::clicked, this, &MainWindow::JvStaticText1Click);
 
-    CheckBoxTictac = new QCheckBox(this);
-    CheckBoxTictac->setObjectName(QStringLiteral("CheckBoxTictac"));
-    place(CheckBoxTictac, 4, 4, 33, 17);
     CheckBoxTictac->setChecked(true);
-    CheckBoxTictac->setToolTip(QStringLiteral("Enable tic-tac"));
     CheckBoxTictac->setAutoFillBackground(true);
     setBackground(CheckBoxTictac, ColorStopped);
     // Raised whenever the state changes, by the user or by the program.
     connect(CheckBoxTictac, &QCheckBox::toggled, &m_session, &Session::CheckBoxTictacClick);
 
-    CheckBInactive = new QCheckBox(QStringLiteral("Inactive"), this);
-    CheckBInactive->setObjectName(QStringLiteral("CheckBInactive"));
-    place(CheckBInactive, 56, 245, 106, 16);
-    CheckBInactive->setToolTip(QStringLiteral("Detect Inactive User"));
-
-    CheckBNotification = new QCheckBox(QStringLiteral("Notification"), this);
-    CheckBNotification->setObjectName(QStringLiteral("CheckBNotification"));
-    place(CheckBNotification, 220, 245, 105, 16);
-    CheckBNotification->setToolTip(QStringLiteral("Periodic notification of the current task"));
-
-    SpinEditInactive = new SpinEdit(10, 1000, this);
-    SpinEditInactive->setObjectName(QStringLiteral("SpinEditInactive"));
-    place(SpinEditInactive, 4, 243, 50, 20);
     SpinEditInactive->setValue(120);
-    SpinEditInactive->setToolTip(QStringLiteral("Timeout (seconds)"));
-
-    SpinEditNotification = new SpinEdit(10, 1000, this);
-    SpinEditNotification->setObjectName(QStringLiteral("SpinEditNotification"));
-    place(SpinEditNotification, 167, 243, 50, 20);
     SpinEditNotification->setValue(180);
-    SpinEditNotification->setToolTip(QStringLiteral("Reminder time (seconds)"));
 
-    StaticTextLogFile = new LinkLabel(QStringLiteral("Log file"), this);
-    StaticTextLogFile->setObjectName(QStringLiteral("StaticTextLogFile"));
-    place(StaticTextLogFile, 160, 140, 163, 17);
     StaticTextLogFile->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(StaticTextLogFile, &LinkLabel::clicked, this, &MainWindow::StaticTextLogFileClick);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    // One radio group; each item names its language in that language.
-    auto *languages = new QActionGroup(this);
-    languages->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    const auto languageItem = [&](const char *name, const QString &caption,
-                                  Session::Language language) {
-        QAction *item = PopupMenu1->addAction(caption);
-        item->setObjectName(QString::fromLatin1(name));
-        item->setCheckable(true);
-        languages->addAction(item);
-        connect(item, &QAction::triggered, this,
-                [this, language] { m_session.LanguageClick(language); });
-        return item;
-    };
-    LangEn = languageItem("LangEn", QStringLiteral("English"), Session::Language::En);
-    LangUk = languageItem("LangUk", QStringLiteral("Українська"), Session::Language::Uk);
-    LangRu = languageItem("LangRu", QStringLiteral("Русский"), Session::Language::Ru);
+    PopupMenu1 = new LanguageMenu(this);
+    connect(PopupMenu1, &LanguageMenu::chosen, &m_session, &Session::LanguageClick);
     connect(JvLabelDisplay, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu1->popup(JvLabelDisplay->mapToGlobal(pos)); });
 
@@ -279,39 +254,15 @@ void MainWindow::drawState()
         LabelTime->adjustSize();
     }
 
-    const std::optional<Session::Language> language = m_session.checkedLanguage();
-    for (const Session::Language l :
-         {Session::Language::En, Session::Language::Uk, Session::Language::Ru})
-        languageItem(l)->setChecked(language == l);
+    PopupMenu1->setCheckedLanguage(m_session.checkedLanguage());
 }
 
 void MainWindow::drawLanguage(const LanguageTable &table)
 {
-    const auto text = [&table](std::string_view key) {
-        return QString::fromStdString(lookUp(table, key));
-    };
-    SBStart->setText(text("SBStart"));
-    SBStop->setText(text("SBStop"));
-    SBHide->setText(text("SBHide"));
-    SBTaskAdd->setText(text("SBTaskAdd"));
-    SBTaskDelete->setText(text("SBTaskDelete"));
-    SBTaskNull->setText(text("SBTaskNull"));
-    SBTaskAdd->setToolTip(text("SBTaskAdd-Hint"));
-    SBTaskDelete->setToolTip(text("SBTaskDelete-Hint"));
-    SBTaskNull->setToolTip(text("SBTaskNull-Hint"));
-    CheckBInactive->setText(text("CheckBInactive"));
-    CheckBInactive->setToolTip(text("CheckBInactive-Hint"));
-    CheckBNotification->setText(text("CheckBNotification"));
-    CheckBNotification->setToolTip(text("CheckBNotification-Hint"));
-    StaticTextLogFile->setText(text("StaticTextLogFile"));
-    LabelTimeHeader->setText(text("LabelTimeHeader"));
+    setTexts(table);
     // The heading sizes itself to its text; the total stays just right of it.
     LabelTimeHeader->adjustSize();
     LabelTime->move(LabelTimeHeader->x() + LabelTimeHeader->width() + px(3), LabelTime->y());
-    ComboBoxTask->setToolTip(text("ComboBoxTask-Hint"));
-    SpinEditInactive->setToolTip(text("SpinEditInactive-Hint"));
-    SpinEditNotification->setToolTip(text("SpinEditNotification-Hint"));
-    CheckBoxTictac->setToolTip(text("CheckBoxTictac-Hint"));
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -368,33 +319,14 @@ void MainWindow::StaticTextLogFileClick()
 
 QCheckBox *MainWindow::checkBox(CheckBox box) const
 {
-    switch (box) {
-    case CheckBox::Inactive:
-        return CheckBInactive;
-    case CheckBox::Tictac:
-        return CheckBoxTictac;
-    case CheckBox::Notification:
-        break;
-    }
-    return CheckBNotification;
+    return box == CheckBox::Inactive  ? CheckBInactive
+           : box == CheckBox::Tictac ? CheckBoxTictac
+                                     : CheckBNotification;
 }
 
 SpinEdit *MainWindow::spinEdit(Spin spin) const
 {
     return spin == Spin::Inactive ? SpinEditInactive : SpinEditNotification;
-}
-
-QAction *MainWindow::languageItem(Session::Language language) const
-{
-    switch (language) {
-    case Session::Language::En:
-        return LangEn;
-    case Session::Language::Ru:
-        return LangRu;
-    case Session::Language::Uk:
-        break;
-    }
-    return LangUk;
 }
 
 bool MainWindow::isChecked(CheckBox box) const

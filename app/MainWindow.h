@@ -8,16 +8,16 @@
 
 #include <functional>
 
+struct ControlRow;
 class DisplayLabel;
 class IdleSource;
+class LanguageMenu;
 class LinkLabel;
 class NotificationArea;
 class Prompts;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QAction;
-class QMenu;
 class SpeedButton;
 class SpinEdit;
 class WavePlayer;
@@ -65,6 +65,9 @@ private:
     void StaticTextLogFileClick();
 
     void createControls();
+    QWidget *createControl(const ControlRow &row);
+    // The captions and hints of the table's controls.
+    void setTexts(const LanguageTable &table);
     int px(int designPixels) const;
     void place(QWidget *control, int left, int top, int width, int height);
     QFont verdana(int pixelHeight) const;
@@ -91,7 +94,6 @@ private:
 
     QCheckBox *checkBox(CheckBox box) const;
     SpinEdit *spinEdit(Spin spin) const;
-    QAction *languageItem(Session::Language language) const;
 
     Services m_services;
     Session m_session;
@@ -118,8 +120,5 @@ private:
     SpinEdit *SpinEditInactive = nullptr;
     SpinEdit *SpinEditNotification = nullptr;
     LinkLabel *StaticTextLogFile = nullptr;
-    QMenu *PopupMenu1 = nullptr;
-    QAction *LangEn = nullptr;
-    QAction *LangUk = nullptr;
-    QAction *LangRu = nullptr;
+    LanguageMenu *PopupMenu1 = nullptr;
 };
