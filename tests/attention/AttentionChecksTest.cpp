@@ -1,6 +1,6 @@
 #include "AttentionChecks.h"
 #include "AttentionView.h"
-#include "IdleSource.h"
+#include "FakeIdle.h"
 #include "TimeFormat.h"
 #include "Tracker.h"
 
@@ -13,14 +13,8 @@ using testing::ElementsAre;
 
 namespace {
 
-class FakeIdle : public IdleSource
-{
-public:
-    std::uint32_t seconds = 0;
-    std::uint32_t idleSeconds() override { return seconds; }
-};
-
-// A window whose controls the test sets, recording what the checks did.
+// The session as the checks see it: values the test sets, and a record of
+// what the checks did.
 class FakeView : public AttentionView
 {
 public:
@@ -133,17 +127,32 @@ TEST(NotificationCheck, UsesTheLanguageOfTheMoment)
 
 TEST(InactivityCheck, StopsOnlyWhenIdleIsAboveTheTimeout)
 {
+    using Actions = std::vector<std::string>;
+    const Actions stops{"restore", "stop", "balloon Hourwick / Stoped - inactive"};
     const struct
     {
         bool checked;
         bool running;
         double timeout;
         std::uint32_t idle;
-        bool stops;
-    } cases[] = {{true, true, 120, 120, false},   {true, true, 120, 121, true},
-                 {true, true, 120, 0, false},     {false, true, 120, 5000, false},
-                 {true, false, 120, 5000, false}, {true, true, 1000, 4294967, true},
-                 {true, true, 10, 11, true}};
+        // The window is still away after it was brought back.
+        bool stillAway;
+        bool stopSucceeds;
+        Actions actions;
+    } cases[] = {
+        {true, true, 120, 120, false, true, {}},
+        {true, true, 120, 121, false, true, stops},
+        {true, true, 120, 0, false, true, {}},
+        {false, true, 120, 5000, false, true, {}},
+        {true, false, 120, 5000, false, true, {}},
+        {true, true, 1000, 4294967, false, true, stops},
+        {true, true, 10, 11, false, true, stops},
+        // A window that did not come back is shown once more.
+        {true, true, 120, 500, true, true,
+         {"restore", "stop", "balloon Hourwick / Stoped - inactive", "show again"}},
+        // A failed save ends the tick at Stop.
+        {true, true, 120, 500, false, false, {"restore", "stop"}},
+    };
     for (const auto &c : cases) {
         FakeIdle idle;
         idle.seconds = c.idle;
@@ -151,37 +160,11 @@ TEST(InactivityCheck, StopsOnlyWhenIdleIsAboveTheTimeout)
         view.inactive = c.checked;
         view.running = c.running;
         view.timeout = c.timeout;
+        view.restoreShows = !c.stillAway;
+        view.stopSucceeds = c.stopSucceeds;
         AttentionChecks(view, idle).InactivityCheck();
-        if (c.stops)
-            EXPECT_THAT(view.actions,
-                        ElementsAre("restore", "stop", "balloon Hourwick / Stoped - inactive"))
-                << c.timeout << " " << c.idle;
-        else
-            EXPECT_TRUE(view.actions.empty()) << c.timeout << " " << c.idle;
+        EXPECT_EQ(view.actions, c.actions) << c.timeout << " " << c.idle;
     }
-}
-
-TEST(InactivityCheck, ShowsTheWindowAgainWhenItIsStillAway)
-{
-    FakeIdle idle;
-    idle.seconds = 500;
-    FakeView view;
-    view.inactive = true;
-    view.restoreShows = false;
-    AttentionChecks(view, idle).InactivityCheck();
-    EXPECT_THAT(view.actions, ElementsAre("restore", "stop", "balloon Hourwick / Stoped - inactive",
-                                          "show again"));
-}
-
-TEST(InactivityCheck, FailedSaveEndsTheTickAtStop)
-{
-    FakeIdle idle;
-    idle.seconds = 500;
-    FakeView view;
-    view.inactive = true;
-    view.stopSucceeds = false;
-    AttentionChecks(view, idle).InactivityCheck();
-    EXPECT_THAT(view.actions, ElementsAre("restore", "stop"));
 }
 
 // The checks on the real tracker: each tick runs the notification check and

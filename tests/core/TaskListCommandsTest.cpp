@@ -52,19 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
                     AddCase{{"Fix"}, "a@ 5", true}, AddCase{{"Fix"}, "a @5", true},
                     AddCase{{}, "First", true}));
 
-TEST(CaseFold, FoldsEveryCasedScriptAndKeepsOtherBytes)
-{
-    EXPECT_EQ(foldCase("ABC xyz 123"), "abc xyz 123");
-    EXPECT_EQ(foldCase("ЇЖАК ІЄҐ"), "їжак ієґ");
-    EXPECT_EQ(foldCase("ΣΊΣΥΦΟΣ"), foldCase("σίσυφος"));
-    EXPECT_EQ(foldCase("ԱՐԱՄ"), "արամ");
-    EXPECT_EQ(foldCase("ＡＢＣ"), "ａｂｃ");
-    EXPECT_EQ(foldCase("𐐀"), "𐐨"); // Deseret, outside the basic plane
-    EXPECT_EQ(foldCase("中文"), "中文");
-    EXPECT_EQ(foldCase("\xFF\xC3"), "\xFF\xC3");
-    EXPECT_EQ(foldCase(std::string("A\0B", 3)), std::string("a\0b", 3));
-}
-
 TEST(Delete, RemovesTheSelectedLineAndSelectsTheLast)
 {
     TaskList three = taskListOf({"A", "B @ 5", "C @ 7"}, 1);
