@@ -101,7 +101,7 @@ private:
     // program counts as minimised.
     bool m_minimisedToTray = false;
     double m_scale = 1.0;
-    std::vector<std::string> m_shownLines;
+    std::vector<CodePageText> m_shownLines;
 
     DisplayLabel *JvLabelDisplay = nullptr;
     SpeedButton *SBStart = nullptr;

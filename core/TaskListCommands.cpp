@@ -6,14 +6,14 @@
 
 namespace TaskListCommands {
 
-bool add(TaskList &tasks, const std::string &typed, const ComparisonKey &key)
+bool add(TaskList &tasks, const CodePageText &typed, const ComparisonKey &key)
 {
-    if (typed.find(TaskEntry::Separator) != std::string::npos)
+    if (typed.bytes().find(TaskEntry::Separator) != std::string::npos)
         return false;
     const std::string typedKey = key(typed);
     const auto &lines = tasks.lines();
     if (std::any_of(lines.begin(), lines.end(),
-                    [&](const std::string &line) { return key(line) == typedKey; }))
+                    [&](const CodePageText &line) { return key(line) == typedKey; }))
         return false;
     tasks.append(typed);
     tasks.select(tasks.size() - 1);
@@ -29,16 +29,16 @@ bool removeSelected(TaskList &tasks)
     return true;
 }
 
-std::optional<std::string> resetSelected(TaskList &tasks)
+std::optional<CodePageText> resetSelected(TaskList &tasks)
 {
-    const std::string *line = tasks.selectedLine();
+    const CodePageText *line = tasks.selectedLine();
     if (!line)
         return std::nullopt;
     TaskEntry entry = TaskEntry::fromLine(*line);
     if (!entry.hasTotal())
         return std::nullopt;
     tasks.replaceSelected(entry.name);
-    return entry.name + "    RESET";
+    return CodePageText(entry.name.bytes() + "    RESET");
 }
 
 } // namespace TaskListCommands

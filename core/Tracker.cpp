@@ -42,8 +42,8 @@ bool Tracker::tick()
 Tracker::Fold Tracker::stop()
 {
     m_running = false;
-    Fold fold{std::string(), m_elapsedSeconds, m_elapsedSeconds};
-    if (const std::string *line = m_tasks.selectedLine()) {
+    Fold fold{CodePageText(), m_elapsedSeconds, m_elapsedSeconds};
+    if (const CodePageText *line = m_tasks.selectedLine()) {
         const TaskEntry entry = TaskEntry::fromLine(*line);
         fold.taskName = entry.name;
         fold.newTotal = saturatingAdd(entry.total(), m_elapsedSeconds);
@@ -60,7 +60,7 @@ void Tracker::showElapsedTime(std::int32_t seconds)
 
 void Tracker::showTaskTotal()
 {
-    const std::string *line = m_tasks.selectedLine();
+    const CodePageText *line = m_tasks.selectedLine();
     if (!line)
         return;
     m_totalText = totalTimeText(TaskEntry::fromLine(*line).total());

@@ -13,7 +13,7 @@ public:
     // What Stop leaves for the log: the task's name, the run and the new total.
     struct Fold
     {
-        std::string taskName;
+        CodePageText taskName;
         std::int32_t runSeconds;
         std::int32_t newTotal;
     };
@@ -32,7 +32,7 @@ public:
     void showElapsedTime(std::int32_t seconds);
     // The selected task's stored total; with nothing selected the text stays.
     void showTaskTotal();
-    std::string currentTaskName() const { return m_tasks.currentTaskName(); }
+    CodePageText currentTaskName() const { return m_tasks.currentTaskName(); }
 
     bool isRunning() const { return m_running; }
     std::int32_t elapsedSeconds() const { return m_elapsedSeconds; }

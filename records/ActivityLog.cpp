@@ -103,11 +103,10 @@ std::string ActivityLog::contentAfterAppend(std::optional<std::string_view> exis
     return out;
 }
 
-FileStore::Error ActivityLog::append(std::string_view codePageTask, std::int32_t runSeconds,
+FileStore::Error ActivityLog::append(const CodePageText &task, std::int32_t runSeconds,
                                      std::int32_t totalSeconds, const LocalTime &now)
 {
-    const std::string line =
-        recordLine(now, m_codePage.toUtf8(codePageTask), runSeconds, totalSeconds);
+    const std::string line = recordLine(now, m_codePage.toUtf8(task), runSeconds, totalSeconds);
     if (FileStore::isReadOnly(m_path))
         return "Cannot write file \"" + m_path.string() + "\": the file is read-only";
 

@@ -36,7 +36,7 @@ std::optional<long long> itemIndex(std::string_view key)
 
 // The stored list: Count lines, Item0 onwards, a missing item giving an empty
 // line, but no line after the highest item present however large Count is.
-std::optional<std::vector<std::string>> readTaskLines(const IniDocument &document)
+std::optional<std::vector<CodePageText>> readTaskLines(const IniDocument &document)
 {
     const std::optional<std::string> countText = document.value(ItemsSection, "Count");
     if (!countText)
@@ -50,9 +50,10 @@ std::optional<std::vector<std::string>> readTaskLines(const IniDocument &documen
             highest = std::max(highest, *index);
     }
     const long long size = std::min<long long>(*count, highest + 1);
-    std::vector<std::string> lines;
+    // The file is in the code page, so its values are the lines' own bytes.
+    std::vector<CodePageText> lines;
     for (long long i = 0; i < size; ++i)
-        lines.push_back(document.value(ItemsSection, "Item" + std::to_string(i)).value_or(""));
+        lines.emplace_back(document.value(ItemsSection, "Item" + std::to_string(i)).value_or(""));
     return lines;
 }
 
@@ -158,11 +159,11 @@ void FormStorage::storeSettings(const StoredControls &controls)
     putBoolean("CheckBInactive_Checked", controls.isChecked(Box::Inactive));
     putBoolean("CheckBoxTictac_Checked", controls.isChecked(Box::Tictac));
     // The list is written whole, as a section of its own after the others.
-    const std::vector<std::string> lines = controls.taskLines();
+    const std::vector<CodePageText> lines = controls.taskLines();
     document.eraseSectionTree(ItemsSection);
     document.setValue(ItemsSection, "Count", std::to_string(lines.size()));
     for (std::size_t i = 0; i < lines.size(); ++i)
-        document.setValue(ItemsSection, "Item" + std::to_string(i), lines[i]);
+        document.setValue(ItemsSection, "Item" + std::to_string(i), lines[i].bytes());
     put("ComboBoxTask_ItemIndex", std::to_string(controls.taskIndex()));
     putBoolean("CheckBNotification_Checked", controls.isChecked(Box::Notification));
     put("SpinEditInactive_Value",

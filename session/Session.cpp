@@ -107,7 +107,8 @@ void Session::JvTimer1Timer()
     if (!m_tracker.tick())
         return;
     emit stateChanged();
-    TrayIcon1->setHint(toText(m_tracker.currentTaskName() + ": " + m_tracker.displayText()));
+    TrayIcon1->setHint(toText(m_tracker.currentTaskName()) + QStringLiteral(": ") +
+                       QString::fromStdString(m_tracker.displayText()));
     m_attention.NotificationCheck();
     // May stop the run inside this tick.
     m_attention.InactivityCheck();
@@ -151,7 +152,7 @@ bool Session::saveSettings()
     return !error;
 }
 
-bool Session::AppendLogLine(const std::string &taskText, std::int32_t runSeconds,
+bool Session::AppendLogLine(const CodePageText &taskText, std::int32_t runSeconds,
                             std::int32_t totalSeconds)
 {
     const QDateTime now = QDateTime::currentDateTime();
@@ -182,7 +183,7 @@ void Session::SBTaskAddClick()
     if (!typed)
         return;
     // Duplicates are found ignoring letter case in every script, Cyrillic included.
-    const auto key = [this](const std::string &line) { return foldCase(m_codePage.toUtf8(line)); };
+    const auto key = [this](const CodePageText &line) { return foldCase(m_codePage.toUtf8(line)); };
     if (TaskListCommands::add(m_tracker.tasks(), m_codePage.fromUtf8(typed->toStdString()), key))
         ShowTaskTotal();
 }
@@ -202,7 +203,7 @@ void Session::SBTaskNullClick()
         return;
     if (!m_view.askYesNo(fromUtf8(m_messages.MsgResetText), fromUtf8(m_messages.MsgResetCaption)))
         return;
-    const std::optional<std::string> logged = TaskListCommands::resetSelected(m_tracker.tasks());
+    const std::optional<CodePageText> logged = TaskListCommands::resetSelected(m_tracker.tasks());
     if (!logged)
         return;
     ShowTaskTotal();
@@ -274,7 +275,7 @@ QStringList Session::taskTexts() const
 {
     QStringList texts;
     texts.reserve(m_tracker.tasks().size());
-    for (const std::string &line : m_tracker.tasks().lines())
+    for (const CodePageText &line : m_tracker.tasks().lines())
         texts << toText(line);
     return texts;
 }
@@ -285,9 +286,9 @@ void Session::reportErrorLater(const QString &text)
     QTimer::singleShot(0, this, [this, text] { m_view.reportError(text); });
 }
 
-QString Session::toText(const std::string &codePageText) const
+QString Session::toText(const CodePageText &text) const
 {
-    return QString::fromStdString(m_codePage.toUtf8(codePageText));
+    return QString::fromStdString(m_codePage.toUtf8(text));
 }
 
 std::filesystem::path Session::programFile(std::string_view name) const
@@ -305,12 +306,12 @@ void Session::setChecked(CheckBox box, bool checked)
     m_view.setChecked(box, checked);
 }
 
-std::vector<std::string> Session::taskLines() const
+std::vector<CodePageText> Session::taskLines() const
 {
     return m_tracker.tasks().lines();
 }
 
-void Session::setTaskLines(std::vector<std::string> lines)
+void Session::setTaskLines(std::vector<CodePageText> lines)
 {
     m_tracker.tasks().setLines(std::move(lines));
     emit stateChanged();

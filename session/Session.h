@@ -107,21 +107,21 @@ private:
     void JvFormStorage1RestorePlacement();
     void ShowTaskTotal();
     // Adds one line to the log; a failure is reported to the user.
-    bool AppendLogLine(const std::string &taskText, std::int32_t runSeconds,
+    bool AppendLogLine(const CodePageText &taskText, std::int32_t runSeconds,
                        std::int32_t totalSeconds);
     // Stop's save: the controls into the memory copy, the copy to the file.
     bool saveSettings();
     // The two timers as the table of states has them.
     void switchTimers();
     void reportErrorLater(const QString &text);
-    QString toText(const std::string &codePageText) const;
+    QString toText(const CodePageText &text) const;
     std::filesystem::path programFile(std::string_view name) const;
 
     // What the settings storage stores and applies.
     bool isChecked(CheckBox box) const override;
     void setChecked(CheckBox box, bool checked) override;
-    std::vector<std::string> taskLines() const override;
-    void setTaskLines(std::vector<std::string> lines) override;
+    std::vector<CodePageText> taskLines() const override;
+    void setTaskLines(std::vector<CodePageText> lines) override;
     int taskIndex() const override;
     void setTaskIndex(int index) override;
     int spinValue(Spin spin) const override;

@@ -197,7 +197,7 @@ public:
     double inactivityTimeout() const override { return timeout; }
     bool isRunning() const override { return tracker.isRunning(); }
     std::int32_t elapsedSeconds() const override { return tracker.elapsedSeconds(); }
-    std::string taskName() const override { return tracker.currentTaskName(); }
+    std::string taskName() const override { return tracker.currentTaskName().bytes(); }
     std::string displayText() const override { return tracker.displayText(); }
     const MessageTable &messages() const override { return table; }
     void balloon(const std::string &title, const std::string &text) override
@@ -227,7 +227,7 @@ TEST(CheckedRun, IdleRunStopsWithTheWholeCountAndNotificationComesFirst)
     }
     EXPECT_FALSE(run.tracker.isRunning());
     EXPECT_THAT(run.logged, ElementsAre(11));
-    EXPECT_EQ(run.tracker.tasks().lines()[0], "My work @ 11");
+    EXPECT_EQ(run.tracker.tasks().lines()[0].bytes(), "My work @ 11");
     EXPECT_THAT(run.events,
                 ElementsAre("My work: Time: 00:10", "restore", "Hourwick: Stoped - inactive"));
 }

@@ -1,4 +1,5 @@
 #include "TaskEntry.h"
+#include "TaskLists.h"
 #include "Tracker.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +33,7 @@ long residentKilobytes()
 
 TEST(LongRun, TenMillionTicksKeepTheMemoryAndTheCount)
 {
-    Tracker tracker([] {
-        TaskList list;
-        list.setLines({"Fix @ 100"});
-        list.select(0);
-        return list;
-    }());
+    Tracker tracker(taskListOf({"Fix @ 100"}, 0));
     tracker.start();
     const long before = residentKilobytes();
     for (long long n = 0; n < 10'000'000; ++n)
@@ -47,7 +43,7 @@ TEST(LongRun, TenMillionTicksKeepTheMemoryAndTheCount)
     }
     EXPECT_EQ(tracker.displayText(), "2777:46:40");
     EXPECT_EQ(tracker.stop().runSeconds, 10'000'000);
-    EXPECT_EQ(tracker.tasks().lines()[0], "Fix @ 10000100");
+    EXPECT_EQ(linesOf(tracker.tasks())[0], "Fix @ 10000100");
     EXPECT_EQ(tracker.totalText(), "2777:48:20");
 }
 
@@ -72,7 +68,7 @@ TEST(LongRun, HundredThousandCyclesKeepTheTotalExactThenSaturate)
 
     // Near the end of the range the total stays at its end instead of wrapping.
     tracker.tasks().replaceSelected(
-        TaskEntry::lineWithTotal("My work", std::numeric_limits<std::int32_t>::max() - 2));
+        TaskEntry::lineWithTotal(CodePageText("My work"), std::numeric_limits<std::int32_t>::max() - 2));
     std::int32_t total = 0;
     for (int cycle = 0; cycle < 3; ++cycle) {
         tracker.start();
@@ -81,7 +77,7 @@ TEST(LongRun, HundredThousandCyclesKeepTheTotalExactThenSaturate)
         total = tracker.stop().newTotal;
     }
     EXPECT_EQ(total, std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(tracker.tasks().lines()[0], "My work @ 2147483647");
+    EXPECT_EQ(linesOf(tracker.tasks())[0], "My work @ 2147483647");
 }
 
 } // namespace

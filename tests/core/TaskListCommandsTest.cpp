@@ -6,8 +6,9 @@
 
 namespace {
 
-const TaskListCommands::ComparisonKey byFoldedCase = [](const std::string &line) {
-    return foldCase(line);
+// The lines of these tests are UTF-8, their own code page.
+const TaskListCommands::ComparisonKey byFoldedCase = [](const CodePageText &line) {
+    return foldCase(line.bytes());
 };
 
 struct AddCase
@@ -30,11 +31,11 @@ TEST_P(Add, AppendsAndSelectsOrRefuses)
 {
     const AddCase &c = GetParam();
     TaskList tasks = taskListOf(c.lines, 0);
-    EXPECT_EQ(TaskListCommands::add(tasks, c.typed, byFoldedCase), c.added);
+    EXPECT_EQ(TaskListCommands::add(tasks, CodePageText(c.typed), byFoldedCase), c.added);
     std::vector<std::string> expected = c.lines;
     if (c.added)
         expected.push_back(c.typed);
-    EXPECT_EQ(tasks.lines(), expected);
+    EXPECT_EQ(linesOf(tasks), expected);
     EXPECT_EQ(tasks.selectedIndex(), c.added ? tasks.size() - 1 : 0);
 }
 
@@ -56,13 +57,13 @@ TEST(Delete, RemovesTheSelectedLineAndSelectsTheLast)
 {
     TaskList three = taskListOf({"A", "B @ 5", "C @ 7"}, 1);
     EXPECT_TRUE(TaskListCommands::removeSelected(three));
-    EXPECT_EQ(three.lines(), (std::vector<std::string>{"A", "C @ 7"}));
+    EXPECT_EQ(linesOf(three), (std::vector<std::string>{"A", "C @ 7"}));
     EXPECT_EQ(three.selectedIndex(), 1);
 
     TaskList first = taskListOf({"A", "B", "C"}, 0);
     EXPECT_TRUE(TaskListCommands::removeSelected(first));
     EXPECT_EQ(first.selectedIndex(), 1);
-    EXPECT_EQ(*first.selectedLine(), "C");
+    EXPECT_EQ(first.selectedLine()->bytes(), "C");
 
     TaskList only = taskListOf({"A @ 9"}, 0);
     EXPECT_TRUE(TaskListCommands::removeSelected(only));
@@ -71,7 +72,7 @@ TEST(Delete, RemovesTheSelectedLineAndSelectsTheLast)
 
     TaskList none = taskListOf({"A"}, TaskList::NoSelection);
     EXPECT_FALSE(TaskListCommands::removeSelected(none));
-    EXPECT_EQ(none.lines(), std::vector<std::string>{"A"});
+    EXPECT_EQ(linesOf(none), std::vector<std::string>{"A"});
 }
 
 struct ResetCase
@@ -95,8 +96,9 @@ TEST_P(Reset, CutsTheLineBackToItsName)
 {
     const ResetCase &c = GetParam();
     TaskList tasks = taskListOf(c.lines, c.selected);
-    EXPECT_EQ(TaskListCommands::resetSelected(tasks), c.logged);
-    EXPECT_EQ(tasks.lines(), c.linesAfter);
+    const std::optional<CodePageText> logged = TaskListCommands::resetSelected(tasks);
+    EXPECT_EQ(logged ? std::optional(logged->bytes()) : std::nullopt, c.logged);
+    EXPECT_EQ(linesOf(tasks), c.linesAfter);
     EXPECT_EQ(tasks.selectedIndex(), c.selected);
 }
 

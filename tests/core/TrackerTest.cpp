@@ -40,9 +40,16 @@ TEST(Tracker, StopFoldsAndShowsTheTotalOfTheFoldedLine)
     tracker.start();
     tickTimes(tracker, 25);
     tracker.stop();
-    EXPECT_EQ(*tracker.tasks().selectedLine(), "Fix @ 125");
+    EXPECT_EQ(tracker.tasks().selectedLine()->bytes(), "Fix @ 125");
     EXPECT_EQ(tracker.totalText(), "00:02:05");
 }
+
+struct LogLine
+{
+    std::string taskName;
+    std::int32_t runSeconds;
+    std::int32_t newTotal;
+};
 
 struct FoldCase
 {
@@ -50,7 +57,7 @@ struct FoldCase
     int selected;
     int ticks;
     std::vector<std::string> linesAfter;
-    Tracker::Fold log;
+    LogLine log;
 
     friend void PrintTo(const FoldCase &c, std::ostream *os)
     {
@@ -70,9 +77,9 @@ TEST_P(Fold, AddsTheRunToTheSelectedLine)
     tracker.start();
     tickTimes(tracker, c.ticks);
     const Tracker::Fold fold = tracker.stop();
-    EXPECT_EQ(tracker.tasks().lines(), c.linesAfter);
+    EXPECT_EQ(linesOf(tracker.tasks()), c.linesAfter);
     EXPECT_EQ(tracker.tasks().selectedIndex(), c.selected);
-    EXPECT_EQ(fold.taskName, c.log.taskName);
+    EXPECT_EQ(fold.taskName.bytes(), c.log.taskName);
     EXPECT_EQ(fold.runSeconds, c.log.runSeconds);
     EXPECT_EQ(fold.newTotal, c.log.newTotal);
     EXPECT_EQ(tracker.elapsedSeconds(), c.ticks);
@@ -99,7 +106,7 @@ TEST(Tracker, StopBeforeTheFirstTick)
     tracker.start();
     tracker.stop();
     EXPECT_EQ(tracker.displayText(), "00:00");
-    EXPECT_EQ(tracker.tasks().lines(), std::vector<std::string>{"Fix @ 0"});
+    EXPECT_EQ(linesOf(tracker.tasks()), std::vector<std::string>{"Fix @ 0"});
     EXPECT_EQ(tracker.totalText(), "00:00:00");
 }
 
@@ -110,7 +117,7 @@ TEST(Tracker, DisplayFollowsTheCountAndKeepsItAfterStop)
     tracker.start();
     EXPECT_EQ(tracker.displayText(), "00:00");
     tickTimes(tracker, 5);
-    EXPECT_EQ(tracker.currentTaskName() + ": " + tracker.displayText(), "Fix: 00:05");
+    EXPECT_EQ(tracker.currentTaskName().bytes() + ": " + tracker.displayText(), "Fix: 00:05");
     EXPECT_EQ(tracker.totalText(), "00:02:00"); // the stored total, not the running one
     tickTimes(tracker, 3594);
     EXPECT_EQ(tracker.displayText(), "59:59");
@@ -130,7 +137,7 @@ TEST(Tracker, EmptyListRunsAndStopsWithoutTouchingTheTotal)
     Tracker tracker{TaskList()};
     tracker.start();
     tickTimes(tracker, 2);
-    EXPECT_EQ(tracker.currentTaskName(), "");
+    EXPECT_EQ(tracker.currentTaskName().bytes(), "");
     EXPECT_EQ(tracker.displayText(), "00:02");
     tracker.stop();
     EXPECT_EQ(tracker.totalText(), "00:00:00");

@@ -45,8 +45,14 @@ struct SessionFixture
     WatchingPlayer player;
     std::unique_ptr<Session> session;
 
-    SessionFixture()
+    // The settings file to start with; none for a first start.
+    explicit SessionFixture(const QByteArray &ini = QByteArray())
     {
+        if (!ini.isEmpty()) {
+            QFile file(directory.filePath(QStringLiteral("hourwick.ini")));
+            if (!file.open(QIODevice::WriteOnly) || file.write(ini) != ini.size())
+                qFatal("cannot write the settings file");
+        }
         session = std::make_unique<Session>(
             Session::Services{std::filesystem::path(directory.path().toStdU16String()), &tray,
                               &idle, &player},
@@ -65,11 +71,12 @@ struct SessionFixture
         for (int i = 0; i < times; ++i)
             emit timer("JvTimer1")->timeout();
     }
-    QByteArray log() const
+    QByteArray file(const char *name) const
     {
-        QFile file(directory.filePath(QStringLiteral("log.txt")));
+        QFile file(directory.filePath(QLatin1String(name)));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    QByteArray log() const { return file("log.txt"); }
 };
 
 } // namespace
@@ -99,7 +106,7 @@ private slots:
         QVERIFY(f.timer("JvTimerInactine")->isEnabled());
         QCOMPARE(f.session->controls(), runControls(false));
         QVERIFY(f.log().contains("   00:00:05   00:00:05   My work\r\n"));
-        QCOMPARE(f.session->tracker().tasks().lines()[0], std::string("My work @ 5"));
+        QCOMPARE(f.session->tracker().tasks().lines()[0].bytes(), std::string("My work @ 5"));
     }
 
     void ticksWhileStoppedChangeNothing()
@@ -133,7 +140,7 @@ private slots:
             f.tick();
         }
         QVERIFY(!f.session->tracker().isRunning());
-        QCOMPARE(f.session->tracker().tasks().lines()[0], std::string("My work @ 11"));
+        QCOMPARE(f.session->tracker().tasks().lines()[0].bytes(), std::string("My work @ 11"));
         QCOMPARE(f.view.bringBacks, 1);
         QCOMPARE(f.tray.balloons.size(), std::size_t(1));
         QCOMPARE(f.tray.balloons[0].text, QStringLiteral("Stoped - inactive"));
@@ -160,6 +167,28 @@ private slots:
         QVERIFY(QDir(f.directory.path()).rmdir(QStringLiteral("hourwick.ini")));
         f.session->SBStartClick();
         QVERIFY(f.session->SBStopClick());
+    }
+
+    void bytesInvalidInTheCodePageAreKept()
+    {
+        // The tests run in a UTF-8 locale or one without a code page, which
+        // counts as UTF-8.
+        SessionFixture f("[Form1]\r\nComboBoxTask_ItemIndex=0\r\n"
+                         "[Form1\\ComboBoxTask_Items]\r\nCount=2\r\n"
+                         "Item0=\xFF\xFE @ 10\r\nItem1=ok\xC3\r\n");
+        QCOMPARE(f.session->taskTexts(),
+                 (QStringList{QStringLiteral("\uFFFD\uFFFD @ 10"), QStringLiteral("ok\uFFFD")}));
+        f.session->SBStartClick();
+        f.tick(2);
+        QCOMPARE(f.tray.hint(), QStringLiteral("\uFFFD\uFFFD: 00:02"));
+        QVERIFY(f.session->SBStopClick());
+        const QByteArray ini = f.file("hourwick.ini");
+        QVERIFY2(ini.contains("Item0=\xFF\xFE @ 12\r\nItem1=ok\xC3\r\n"), ini.constData());
+        // The log holds UTF-8 only.
+        QVERIFY(f.log().contains("   00:00:02   00:00:12   \xEF\xBF\xBD\xEF\xBF\xBD\r\n"));
+        f.session->FormClose();
+        QVERIFY(!f.session->FormDestroy());
+        QVERIFY(f.file("hourwick.ini").contains("Item0=\xFF\xFE @ 12\r\nItem1=ok\xC3\r\n"));
     }
 
     void failedLogAloneFailsTheStop()
