@@ -165,7 +165,6 @@ void MainWindow::createControls()
     QPalette display = JvLabelDisplay->palette();
     display.setColor(QPalette::WindowText, Qt::white);
     JvLabelDisplay->setPalette(display);
-    setBackground(JvLabelDisplay, ColorStopped);
     JvLabelDisplay->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(JvLabelDisplay, &DisplayLabel::doubleClicked, &m_session,
             &Session::JvLabelDisplayDblClick);
@@ -189,7 +188,6 @@ void MainWindow::createControls()
 
     CheckBoxTictac->setChecked(true);
     CheckBoxTictac->setAutoFillBackground(true);
-    setBackground(CheckBoxTictac, ColorStopped);
     // Raised whenever the state changes, by the user or by the program.
     connect(CheckBoxTictac, &QCheckBox::toggled, &m_session, &Session::CheckBoxTictacClick);
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// The window as the settings storage sees it: the stored properties, the
+// The controls as the settings storage sees them: the stored properties, the
 // window's state, and the restore event.
 class StoredControls
 {
