@@ -317,7 +317,7 @@ void MainWindow::StaticTextLogFileClick()
 
 QCheckBox *MainWindow::checkBox(CheckBox box) const
 {
-    return box == CheckBox::Inactive  ? CheckBInactive
+    return box == CheckBox::Inactive ? CheckBInactive
            : box == CheckBox::Tictac ? CheckBoxTictac
                                      : CheckBNotification;
 }

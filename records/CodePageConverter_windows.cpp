@@ -55,6 +55,5 @@ CodePageText CodePageConverter::fromUtf8(std::string_view utf8) const
 {
     if (m_isUtf8)
         return CodePageText(sanitizedUtf8(utf8));
-    return CodePageText(
-        fromWide(codePageNumber(m_codePage), toWide(CP_UTF8, sanitizedUtf8(utf8))));
+    return CodePageText(fromWide(codePageNumber(m_codePage), toWide(CP_UTF8, sanitizedUtf8(utf8))));
 }

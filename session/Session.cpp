@@ -178,8 +178,8 @@ void Session::ComboBoxTaskChange(int index)
 
 void Session::SBTaskAddClick()
 {
-    const std::optional<QString> typed =
-        m_view.askText(fromUtf8(m_messages.MsgNewTaskCaption), fromUtf8(m_messages.MsgNewTaskPrompt));
+    const std::optional<QString> typed = m_view.askText(fromUtf8(m_messages.MsgNewTaskCaption),
+                                                        fromUtf8(m_messages.MsgNewTaskPrompt));
     if (!typed)
         return;
     // Duplicates are found ignoring letter case in every script, Cyrillic included.

@@ -114,8 +114,8 @@ private slots:
         for (const std::string &line : tables.LangTableEn)
             languageKeys.insert(line.substr(0, line.find('=')));
         QCOMPARE(controlKeys, languageKeys);
-        for (const auto &[code, itemName] : {std::pair{"en", "LangEn"}, std::pair{"uk", "LangUk"},
-                                             std::pair{"ru", "LangRu"}}) {
+        for (const auto &[code, itemName] :
+             {std::pair{"en", "LangEn"}, std::pair{"uk", "LangUk"}, std::pair{"ru", "LangRu"}}) {
             item(f, itemName)->trigger();
             for (const std::string &line : *tables.forCode(code)) {
                 const std::string key = line.substr(0, line.find('='));

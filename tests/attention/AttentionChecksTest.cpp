@@ -129,6 +129,8 @@ TEST(InactivityCheck, StopsOnlyWhenIdleIsAboveTheTimeout)
 {
     using Actions = std::vector<std::string>;
     const Actions stops{"restore", "stop", "balloon Hourwick / Stoped - inactive"};
+    Actions showsAgain = stops;
+    showsAgain.push_back("show again");
     const struct
     {
         bool checked;
@@ -148,8 +150,7 @@ TEST(InactivityCheck, StopsOnlyWhenIdleIsAboveTheTimeout)
         {true, true, 1000, 4294967, false, true, stops},
         {true, true, 10, 11, false, true, stops},
         // A window that did not come back is shown once more.
-        {true, true, 120, 500, true, true,
-         {"restore", "stop", "balloon Hourwick / Stoped - inactive", "show again"}},
+        {true, true, 120, 500, true, true, showsAgain},
         // A failed save ends the tick at Stop.
         {true, true, 120, 500, false, false, {"restore", "stop"}},
     };

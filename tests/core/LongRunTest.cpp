@@ -67,8 +67,8 @@ TEST(LongRun, HundredThousandCyclesKeepTheTotalExactThenSaturate)
     EXPECT_EQ(TaskEntry::fromLine(tracker.tasks().lines()[0]).total(), expected);
 
     // Near the end of the range the total stays at its end instead of wrapping.
-    tracker.tasks().replaceSelected(
-        TaskEntry::lineWithTotal(CodePageText("My work"), std::numeric_limits<std::int32_t>::max() - 2));
+    tracker.tasks().replaceSelected(TaskEntry::lineWithTotal(
+        CodePageText("My work"), std::numeric_limits<std::int32_t>::max() - 2));
     std::int32_t total = 0;
     for (int cycle = 0; cycle < 3; ++cycle) {
         tracker.start();

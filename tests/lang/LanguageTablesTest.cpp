@@ -55,8 +55,10 @@ TEST(LanguageTables, KeysAreControlNamesOrTheirHints)
         const std::string key = keyOf(line);
         const std::size_t hint = key.find("-Hint");
         EXPECT_TRUE(hint == std::string::npos || hint + 5 == key.size()) << key;
-        EXPECT_EQ(key.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"),
-                  hint) << key;
+        EXPECT_EQ(
+            key.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"),
+            hint)
+            << key;
     }
 }
 
@@ -81,21 +83,19 @@ TEST_P(TextOfTheProgram, IsKeptExactly)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, TextOfTheProgram,
-    testing::Values(Fixture{"en", "SBStart", "Start"}, Fixture{"uk", "SBHide", "Сховати"},
-                    Fixture{"ru", "SBHide", "Скрыть"},
-                    Fixture{"en", "SBTaskAdd-Hint", "Add new task"},
-                    Fixture{"en", "CheckBNotification-Hint",
-                            "Periodic notification of the current task"},
-                    Fixture{"uk", "CheckBInactive-Hint", "Відстежувати неактивність користувача"},
-                    Fixture{"ru", "SpinEditNotification-Hint", "Период напоминания (секунды)"},
-                    Fixture{"en", "LabelTimeHeader", "Time:"},
-                    Fixture{"uk", "LabelTimeHeader", "Час:"},
-                    Fixture{"ru", "LabelTimeHeader", "Время:"},
-                    // "тiк" with the Latin small letter i between Cyrillic т and к.
-                    Fixture{"uk", "CheckBoxTictac-Hint",
-                            "\xD0\x92\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87\xD0\xB8\xD1\x82\xD0\xB8 "
-                            "\xD1\x82\x69\xD0\xBA-\xD1\x82\xD0\xB0\xD0\xBA"},
-                    Fixture{"ru", "CheckBoxTictac-Hint", "Включить тик-так"}));
+    testing::Values(
+        Fixture{"en", "SBStart", "Start"}, Fixture{"uk", "SBHide", "Сховати"},
+        Fixture{"ru", "SBHide", "Скрыть"}, Fixture{"en", "SBTaskAdd-Hint", "Add new task"},
+        Fixture{"en", "CheckBNotification-Hint", "Periodic notification of the current task"},
+        Fixture{"uk", "CheckBInactive-Hint", "Відстежувати неактивність користувача"},
+        Fixture{"ru", "SpinEditNotification-Hint", "Период напоминания (секунды)"},
+        Fixture{"en", "LabelTimeHeader", "Time:"}, Fixture{"uk", "LabelTimeHeader", "Час:"},
+        Fixture{"ru", "LabelTimeHeader", "Время:"},
+        // "тiк" with the Latin small letter i between Cyrillic т and к.
+        Fixture{"uk", "CheckBoxTictac-Hint",
+                "\xD0\x92\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87\xD0\xB8\xD1\x82\xD0\xB8 "
+                "\xD1\x82\x69\xD0\xBA-\xD1\x82\xD0\xB0\xD0\xBA"},
+        Fixture{"ru", "CheckBoxTictac-Hint", "Включить тик-так"}));
 
 TEST(LanguageTables, SpellingsOfTheProgramAreKept)
 {
@@ -127,9 +127,9 @@ TEST(LanguageTables, EachLanguageNamesItselfInTheMenu)
 
 std::vector<std::string> slotsOf(const MessageTable &m)
 {
-    return {m.MsgTimePrefix,   m.MsgInactiveTitle, m.MsgInactiveText, m.MsgNewTaskCaption,
-            m.MsgNewTaskPrompt, m.MsgDeleteText,   m.MsgDeleteCaption, m.MsgResetText,
-            m.MsgResetCaption, m.MsgStoppedTitle,  m.MsgStoppedText};
+    return {m.MsgTimePrefix,    m.MsgInactiveTitle, m.MsgInactiveText,  m.MsgNewTaskCaption,
+            m.MsgNewTaskPrompt, m.MsgDeleteText,    m.MsgDeleteCaption, m.MsgResetText,
+            m.MsgResetCaption,  m.MsgStoppedTitle,  m.MsgStoppedText};
 }
 
 TEST(MessageTable, EverySlotInEachLanguage)

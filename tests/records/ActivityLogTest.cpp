@@ -141,7 +141,8 @@ TEST_F(ActivityLogFile, ChangeByAnotherProgramBetweenAppendsIsSeen)
 TEST_F(ActivityLogFile, CodePageTaskTextIsWrittenAsUtf8)
 {
     ActivityLog cyrillic(file, CodePageConverter("CP1251"));
-    ASSERT_EQ(cyrillic.append(CodePageText("\xD0\xE0\xE1\xEE\xF2\xE0"), 3600, 3600, May1), std::nullopt);
+    ASSERT_EQ(cyrillic.append(CodePageText("\xD0\xE0\xE1\xEE\xF2\xE0"), 3600, 3600, May1),
+              std::nullopt);
     EXPECT_EQ(readBytes(file), Header + "2024-05-01 14:03:07   01:00:00   01:00:00   Работа\r\n");
 }
 

@@ -14,7 +14,8 @@ TEST(CodePageConverter, Cp1251ToAndFromUtf8)
     EXPECT_EQ(cp1251.fromUtf8("Работа @ 5").bytes(), "\xD0\xE0\xE1\xEE\xF2\xE0 @ 5");
     EXPECT_EQ(cp1251.toUtf8(CodePageText("\xB3\xB2\xBF\xAF\xBA\xAA")), "іІїЇєЄ");
     EXPECT_EQ(cp1251.fromUtf8("a中b").bytes(), "a?b");
-    EXPECT_EQ(cp1251.toUtf8(CodePageText("\x98")), "\xEF\xBF\xBD"); // the one byte CP1251 leaves undefined
+    EXPECT_EQ(cp1251.toUtf8(CodePageText("\x98")),
+              "\xEF\xBF\xBD"); // the one byte CP1251 leaves undefined
 }
 
 TEST(CodePageConverter, Utf8KeepsValidTextAndReplacesInvalidBytes)
@@ -26,9 +27,10 @@ TEST(CodePageConverter, Utf8KeepsValidTextAndReplacesInvalidBytes)
                                        "b")),
               "a\xEF\xBF\xBD"
               "b");
-    EXPECT_EQ(utf8.toUtf8(CodePageText("\xC3")), "\xEF\xBF\xBD");                                 // cut sequence
-    EXPECT_EQ(utf8.toUtf8(CodePageText("\xED\xA0\x80")), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"); // a surrogate
-    EXPECT_EQ(utf8.toUtf8(CodePageText("\xC0\x80")), "\xEF\xBF\xBD\xEF\xBF\xBD");                 // overlong
+    EXPECT_EQ(utf8.toUtf8(CodePageText("\xC3")), "\xEF\xBF\xBD"); // cut sequence
+    EXPECT_EQ(utf8.toUtf8(CodePageText("\xED\xA0\x80")),
+              "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");                            // a surrogate
+    EXPECT_EQ(utf8.toUtf8(CodePageText("\xC0\x80")), "\xEF\xBF\xBD\xEF\xBF\xBD"); // overlong
     EXPECT_EQ(utf8.toUtf8(CodePageText(std::string("a\0b", 3))), std::string("a\0b", 3));
     EXPECT_TRUE(CodePageConverter("utf8").isUtf8());
 }
