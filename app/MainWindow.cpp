@@ -19,6 +19,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include <array>
 #include <cmath>
 #include <type_traits>
 
@@ -186,10 +187,12 @@ void MainWindow::createControls()
     JvStaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     connect(JvStaticText1, &LinkLabel::clicked, this, &MainWindow::JvStaticText1Click);
 
-    CheckBoxTictac->setChecked(true);
     CheckBoxTictac->setAutoFillBackground(true);
-    // Raised whenever the state changes, by the user or by the program.
-    connect(CheckBoxTictac, &QCheckBox::toggled, &m_session, &Session::CheckBoxTictacClick);
+    for (const auto &[box, control] : checkBoxes()) {
+        const Session::CheckBox b = box;
+        connect(control, &QCheckBox::toggled, this,
+                [this, b](bool checked) { m_session.setChecked(b, checked); });
+    }
 
     SpinEditInactive->setValue(120);
     SpinEditNotification->setValue(180);
@@ -232,6 +235,8 @@ void MainWindow::drawState()
     SBTaskNull->setEnabled(c.resetEnabled);
     setBackground(JvLabelDisplay, c.displayColor);
     setBackground(CheckBoxTictac, c.tictacColor);
+    for (const auto &[box, control] : checkBoxes())
+        control->setChecked(m_session.isChecked(box));
 
     const Tracker &tracker = m_session.tracker();
     const TaskList &tasks = tracker.tasks();
@@ -315,26 +320,16 @@ void MainWindow::StaticTextLogFileClick()
             QUrl::fromLocalFile(QString::fromStdU16String(m_session.logFile().u16string())));
 }
 
-QCheckBox *MainWindow::checkBox(CheckBox box) const
+std::array<std::pair<Session::CheckBox, QCheckBox *>, 3> MainWindow::checkBoxes() const
 {
-    return box == CheckBox::Inactive ? CheckBInactive
-           : box == CheckBox::Tictac ? CheckBoxTictac
-                                     : CheckBNotification;
+    return {{{Session::CheckBox::Inactive, CheckBInactive},
+             {Session::CheckBox::Tictac, CheckBoxTictac},
+             {Session::CheckBox::Notification, CheckBNotification}}};
 }
 
 SpinEdit *MainWindow::spinEdit(Spin spin) const
 {
     return spin == Spin::Inactive ? SpinEditInactive : SpinEditNotification;
-}
-
-bool MainWindow::isChecked(CheckBox box) const
-{
-    return checkBox(box)->isChecked();
-}
-
-void MainWindow::setChecked(CheckBox box, bool checked)
-{
-    checkBox(box)->setChecked(checked);
 }
 
 int MainWindow::spinValue(Spin spin) const

@@ -6,7 +6,9 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <array>
 #include <functional>
+#include <utility>
 
 struct ControlRow;
 class DisplayLabel;
@@ -78,8 +80,6 @@ private:
     void drawLanguage(const LanguageTable &table);
 
     // The window as the session sees it.
-    bool isChecked(CheckBox box) const override;
-    void setChecked(CheckBox box, bool checked) override;
     int spinValue(Spin spin) const override;
     void setSpinValue(Spin spin, double value) override;
     WindowState shownState() const override;
@@ -92,7 +92,8 @@ private:
     bool askYesNo(const QString &text, const QString &caption) override;
     void reportError(const QString &text) override;
 
-    QCheckBox *checkBox(CheckBox box) const;
+    // The check boxes the session holds the state of.
+    std::array<std::pair<Session::CheckBox, QCheckBox *>, 3> checkBoxes() const;
     SpinEdit *spinEdit(Spin spin) const;
 
     Services m_services;

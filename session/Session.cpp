@@ -97,7 +97,7 @@ void Session::JvFormStorage1RestorePlacement()
 void Session::SBStartClick()
 {
     m_tracker.start();
-    JvWavePlayer1.start(programFile("timer.wav").string(), m_view.isChecked(CheckBox::Tictac));
+    JvWavePlayer1.start(programFile("timer.wav").string(), m_tictacChecked);
     switchTimers();
     emit stateChanged();
 }
@@ -212,7 +212,7 @@ void Session::SBTaskNullClick()
 
 void Session::CheckBoxTictacClick()
 {
-    JvWavePlayer1.boxClicked(m_tracker.isRunning(), m_view.isChecked(CheckBox::Tictac));
+    JvWavePlayer1.boxClicked(m_tracker.isRunning(), m_tictacChecked);
 }
 
 void Session::LanguageClick(Language language)
@@ -298,12 +298,34 @@ std::filesystem::path Session::programFile(std::string_view name) const
 
 bool Session::isChecked(CheckBox box) const
 {
-    return m_view.isChecked(box);
+    switch (box) {
+    case CheckBox::Inactive:
+        return m_inactiveChecked;
+    case CheckBox::Tictac:
+        return m_tictacChecked;
+    case CheckBox::Notification:
+        break;
+    }
+    return m_notificationChecked;
 }
 
 void Session::setChecked(CheckBox box, bool checked)
 {
-    m_view.setChecked(box, checked);
+    if (isChecked(box) == checked)
+        return;
+    switch (box) {
+    case CheckBox::Inactive:
+        m_inactiveChecked = checked;
+        break;
+    case CheckBox::Tictac:
+        m_tictacChecked = checked;
+        CheckBoxTictacClick();
+        break;
+    case CheckBox::Notification:
+        m_notificationChecked = checked;
+        break;
+    }
+    emit stateChanged();
 }
 
 std::vector<CodePageText> Session::taskLines() const
@@ -380,7 +402,7 @@ void Session::reportError(const std::string &text)
 
 bool Session::notificationChecked() const
 {
-    return m_view.isChecked(CheckBox::Notification);
+    return m_notificationChecked;
 }
 
 double Session::notificationPeriod() const
@@ -390,7 +412,7 @@ double Session::notificationPeriod() const
 
 bool Session::inactivityChecked() const
 {
-    return m_view.isChecked(CheckBox::Inactive);
+    return m_inactiveChecked;
 }
 
 double Session::inactivityTimeout() const

@@ -36,6 +36,7 @@ class Session : public QObject, private StoredControls, private AttentionView
     Q_OBJECT
 
 public:
+    using CheckBox = StoredControls::CheckBox;
     using Language = StoredControls::Language;
 
     struct Services
@@ -75,7 +76,6 @@ public:
     void SBTaskAddClick();
     void SBTaskDeleteClick();
     void SBTaskNullClick();
-    void CheckBoxTictacClick();
     // A language item of the display's menu.
     void LanguageClick(Language language);
     void JvTimerInactineTimer();
@@ -88,6 +88,11 @@ public:
     // Brings the window back, in front, keeping the state it has in memory.
     void RestoreMainWindow();
     void ShowBalloon(const QString &title, const QString &text);
+
+    // The three check boxes, as the user and the settings tick them.
+    // Changing the tic-tac box raises its click event.
+    bool isChecked(CheckBox box) const override;
+    void setChecked(CheckBox box, bool checked) override;
 
     // What the window draws.
     RunControls controls() const { return runControls(m_tracker.isRunning()); }
@@ -104,6 +109,7 @@ signals:
     void languageChanged(const LanguageTable &table);
 
 private:
+    void CheckBoxTictacClick();
     void JvFormStorage1RestorePlacement();
     void ShowTaskTotal();
     // Adds one line to the log; a failure is reported to the user.
@@ -118,8 +124,6 @@ private:
     std::filesystem::path programFile(std::string_view name) const;
 
     // What the settings storage stores and applies.
-    bool isChecked(CheckBox box) const override;
-    void setChecked(CheckBox box, bool checked) override;
     std::vector<CodePageText> taskLines() const override;
     void setTaskLines(std::vector<CodePageText> lines) override;
     int taskIndex() const override;
@@ -157,6 +161,9 @@ private:
     LanguageTables m_languages;
     MessageTable m_messages;
     std::optional<Language> m_checkedLanguage = Language::En;
+    bool m_inactiveChecked = false;
+    bool m_tictacChecked = true;
+    bool m_notificationChecked = false;
     SettingsFile JvAppIniFileStorage1;
     FormStorage JvFormStorage1;
     FileStore::Error m_settingsLoadError;

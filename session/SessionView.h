@@ -6,20 +6,16 @@
 
 #include <optional>
 
-// What the session needs of the window: the values the user edits on it, its
+// What the session needs of the window: the spin edits' values, the window's
 // state on the screen, and the questions and reports shown over it.
 class SessionView
 {
 public:
-    using CheckBox = StoredControls::CheckBox;
     using Spin = StoredControls::Spin;
     using WindowState = StoredControls::WindowState;
 
     virtual ~SessionView() = default;
 
-    virtual bool isChecked(CheckBox box) const = 0;
-    // Changing the tic-tac box raises its click event, as a click by the user would.
-    virtual void setChecked(CheckBox box, bool checked) = 0;
     virtual int spinValue(Spin spin) const = 0;
     // The spin edit rounds and crops what it is given.
     virtual void setSpinValue(Spin spin, double value) = 0;

@@ -132,7 +132,7 @@ private slots:
     void inactivityStopEndsTheTickWithTheWholeCount()
     {
         SessionFixture f;
-        f.view.checked[SessionView::CheckBox::Inactive] = true;
+        f.session->setChecked(Session::CheckBox::Inactive, true);
         f.view.spins[SessionView::Spin::Inactive] = 10;
         f.session->SBStartClick();
         for (std::uint32_t s = 1; s <= 15; ++s) {

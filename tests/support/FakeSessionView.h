@@ -12,8 +12,6 @@
 class FakeSessionView : public SessionView
 {
 public:
-    std::map<CheckBox, bool> checked{
-        {CheckBox::Inactive, false}, {CheckBox::Tictac, true}, {CheckBox::Notification, false}};
     std::map<Spin, int> spins{{Spin::Inactive, 120}, {Spin::Notification, 180}};
     WindowState state = WindowState::Normal;
     bool showing = true;
@@ -22,8 +20,6 @@ public:
     std::deque<bool> yesNoAnswers;
     QStringList errors;
 
-    bool isChecked(CheckBox box) const override { return checked.at(box); }
-    void setChecked(CheckBox box, bool on) override { checked[box] = on; }
     int spinValue(Spin spin) const override { return spins.at(spin); }
     void setSpinValue(Spin spin, double value) override { spins[spin] = static_cast<int>(value); }
     WindowState shownState() const override { return state; }
