@@ -20,7 +20,7 @@ void AttentionChecks::NotificationCheck()
     const std::int64_t elapsed = m_view.elapsedSeconds();
     if (elapsed % n != 0)
         return;
-    m_view.showBalloon(m_view.taskName(), m_view.messages().MsgTimePrefix + m_view.displayText());
+    m_view.balloon(m_view.taskName(), m_view.messages().MsgTimePrefix + m_view.displayText());
 }
 
 void AttentionChecks::InactivityCheck()
@@ -31,11 +31,11 @@ void AttentionChecks::InactivityCheck()
     const double idle = static_cast<double>(m_idle.idleSeconds());
     if (timeout >= idle)
         return;
-    m_view.restoreMainWindow();
+    m_view.bringWindowBack();
     // The idle seconds stay in the run: Stop keeps the whole count.
-    if (!m_view.stop())
+    if (!m_view.stopRun())
         return;
-    m_view.showBalloon(m_view.messages().MsgInactiveTitle, m_view.messages().MsgInactiveText);
+    m_view.balloon(m_view.messages().MsgInactiveTitle, m_view.messages().MsgInactiveText);
     if (!m_view.isWindowShowing())
         m_view.showWindowAgain();
 }

@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
                 return 1;
             }
             const auto written = std::chrono::steady_clock::now();
-            if (log.append("A task of ours", 25, 125, when)) {
+            if (log.append(CodePageText("A task of ours"), 25, 125, when)) {
                 std::fprintf(stderr, "append failed\n");
                 return 1;
             }

@@ -2,12 +2,14 @@
 
 #include "WholeNumber.h"
 
-TaskEntry TaskEntry::fromLine(std::string_view line)
+TaskEntry TaskEntry::fromLine(const CodePageText &line)
 {
-    const std::size_t at = line.find(Separator);
-    if (at == std::string_view::npos)
-        return {std::string(line), std::nullopt};
-    return {std::string(line.substr(0, at)), std::string(line.substr(at + Separator.size()))};
+    // The separator is ASCII, which every 8-bit code page holds as itself.
+    const std::string &bytes = line.bytes();
+    const std::size_t at = bytes.find(Separator);
+    if (at == std::string::npos)
+        return {line, std::nullopt};
+    return {CodePageText(bytes.substr(0, at)), bytes.substr(at + Separator.size())};
 }
 
 std::int32_t TaskEntry::total() const
@@ -17,10 +19,10 @@ std::int32_t TaskEntry::total() const
     return parseWholeNumber(*totalText).value_or(0);
 }
 
-std::string TaskEntry::lineWithTotal(std::string_view name, std::int32_t total)
+CodePageText TaskEntry::lineWithTotal(const CodePageText &name, std::int32_t total)
 {
-    std::string line(name);
+    std::string line = name.bytes();
     line += Separator;
     line += std::to_string(total);
-    return line;
+    return CodePageText(std::move(line));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CodePageText.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,16 +13,16 @@ struct TaskEntry
 {
     static constexpr std::string_view Separator = " @ ";
 
-    std::string name;
+    CodePageText name;
     // The text after the separator; empty optional for a bare name.
     std::optional<std::string> totalText;
 
-    static TaskEntry fromLine(std::string_view line);
+    static TaskEntry fromLine(const CodePageText &line);
 
     bool hasTotal() const { return totalText.has_value(); }
     // The accumulated seconds, read leniently: a bare name or an unreadable total is 0.
     std::int32_t total() const;
 
     // The line of a task with a total: name, " @ ", the total in plain decimal.
-    static std::string lineWithTotal(std::string_view name, std::int32_t total);
+    static CodePageText lineWithTotal(const CodePageText &name, std::int32_t total);
 };

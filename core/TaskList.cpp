@@ -5,7 +5,7 @@
 TaskList TaskList::designDefault()
 {
     TaskList list;
-    list.m_lines = {"My work"};
+    list.m_lines = {CodePageText("My work")};
     list.m_selected = 0;
     return list;
 }
@@ -15,18 +15,18 @@ void TaskList::select(int index)
     m_selected = (index >= 0 && index < size()) ? index : NoSelection;
 }
 
-const std::string *TaskList::selectedLine() const
+const CodePageText *TaskList::selectedLine() const
 {
     return m_selected == NoSelection ? nullptr : &m_lines[static_cast<std::size_t>(m_selected)];
 }
 
-void TaskList::setLines(std::vector<std::string> lines)
+void TaskList::setLines(std::vector<CodePageText> lines)
 {
     m_lines = std::move(lines);
     m_selected = NoSelection;
 }
 
-void TaskList::append(std::string line)
+void TaskList::append(CodePageText line)
 {
     m_lines.push_back(std::move(line));
 }
@@ -42,14 +42,14 @@ void TaskList::removeAt(int index)
         --m_selected;
 }
 
-void TaskList::replaceSelected(std::string line)
+void TaskList::replaceSelected(CodePageText line)
 {
     if (m_selected != NoSelection)
         m_lines[static_cast<std::size_t>(m_selected)] = std::move(line);
 }
 
-std::string TaskList::currentTaskName() const
+CodePageText TaskList::currentTaskName() const
 {
-    const std::string *line = selectedLine();
-    return line ? TaskEntry::fromLine(*line).name : std::string();
+    const CodePageText *line = selectedLine();
+    return line ? TaskEntry::fromLine(*line).name : CodePageText();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CodePageText.h"
+
 #include <string>
 #include <vector>
 
@@ -12,7 +14,7 @@ public:
     // The list of a first start: the single line "My work", selected.
     static TaskList designDefault();
 
-    const std::vector<std::string> &lines() const { return m_lines; }
+    const std::vector<CodePageText> &lines() const { return m_lines; }
     int size() const { return static_cast<int>(m_lines.size()); }
     bool isEmpty() const { return m_lines.empty(); }
 
@@ -20,18 +22,18 @@ public:
     // Selects the line at index; an index outside the list selects nothing.
     void select(int index);
     // The selected line, or nullptr when nothing is selected.
-    const std::string *selectedLine() const;
+    const CodePageText *selectedLine() const;
 
     // Replaces every line; afterwards nothing is selected.
-    void setLines(std::vector<std::string> lines);
-    void append(std::string line);
+    void setLines(std::vector<CodePageText> lines);
+    void append(CodePageText line);
     void removeAt(int index);
-    void replaceSelected(std::string line);
+    void replaceSelected(CodePageText line);
 
     // The selected task's name without its total; empty when nothing is selected.
-    std::string currentTaskName() const;
+    CodePageText currentTaskName() const;
 
 private:
-    std::vector<std::string> m_lines;
+    std::vector<CodePageText> m_lines;
     int m_selected = NoSelection;
 };

@@ -6,8 +6,9 @@
 
 namespace TaskListCommands {
 
-std::optional<std::string> storableName(std::string_view typed)
+std::optional<CodePageText> storableName(const CodePageText &typedText)
 {
+    std::string_view typed = typedText.bytes();
     while (!typed.empty() && typed.front() == ' ')
         typed.remove_prefix(1);
     while (!typed.empty() && typed.back() == ' ')
@@ -19,19 +20,19 @@ std::optional<std::string> storableName(std::string_view typed)
             return byte < 0x20 || byte == 0x7F;
         }))
         return std::nullopt;
-    return std::string(typed);
+    return CodePageText(std::string(typed));
 }
 
-bool add(TaskList &tasks, const std::string &typedText, const ComparisonKey &key)
+bool add(TaskList &tasks, const CodePageText &typedText, const ComparisonKey &key)
 {
-    const std::optional<std::string> name = storableName(typedText);
+    const std::optional<CodePageText> name = storableName(typedText);
     if (!name)
         return false;
-    const std::string &typed = *name;
+    const CodePageText &typed = *name;
     const std::string typedKey = key(typed);
     const auto &lines = tasks.lines();
     if (std::any_of(lines.begin(), lines.end(),
-                    [&](const std::string &line) { return key(line) == typedKey; }))
+                    [&](const CodePageText &line) { return key(line) == typedKey; }))
         return false;
     tasks.append(typed);
     tasks.select(tasks.size() - 1);
@@ -47,16 +48,16 @@ bool removeSelected(TaskList &tasks)
     return true;
 }
 
-std::optional<std::string> resetSelected(TaskList &tasks)
+std::optional<CodePageText> resetSelected(TaskList &tasks)
 {
-    const std::string *line = tasks.selectedLine();
+    const CodePageText *line = tasks.selectedLine();
     if (!line)
         return std::nullopt;
     TaskEntry entry = TaskEntry::fromLine(*line);
     if (!entry.hasTotal())
         return std::nullopt;
     tasks.replaceSelected(entry.name);
-    return entry.name + "    RESET";
+    return CodePageText(entry.name.bytes() + "    RESET");
 }
 
 } // namespace TaskListCommands

@@ -1,57 +1,50 @@
 #pragma once
 
-#include "RunControls.h"
 #include "TaskList.h"
 
 #include <cstdint>
 #include <string>
 
-class RunSteps;
-
-// The tracking core: the task list, the run counter with Start, tick and Stop,
-// and the two clock texts the window shows.
+// The tracking core: the task list, the run counter and the two clock texts
+// the window shows. What else Start, tick and Stop do belongs to the session.
 class Tracker
 {
 public:
-    explicit Tracker(RunSteps &steps, TaskList tasks = TaskList::designDefault());
+    // What Stop leaves for the log: the task's name, the run and the new total.
+    struct Fold
+    {
+        CodePageText taskName;
+        std::int32_t runSeconds;
+        std::int32_t newTotal;
+    };
 
+    explicit Tracker(TaskList tasks = TaskList::designDefault());
+
+    // A run from 0, the display at 00:00 and the selected task's total shown.
     void start();
-    // One second of the run. Ticks that arrive while stopped are dropped.
-    void tick();
-    // Ends the run and folds it into the selected line. Returns false when
-    // saving the settings or the log line failed.
-    bool stop();
-    // The display's double-click: Stop while running, Start otherwise.
-    void toggle();
+    // One second of the run. A tick that arrives while stopped is dropped:
+    // false then.
+    bool tick();
+    // Ends the run and folds it into the selected line, whose new total is shown.
+    Fold stop();
 
     // The display text for a count ("05:07", "1:05:07").
     void showElapsedTime(std::int32_t seconds);
     // The selected task's stored total; with nothing selected the text stays.
     void showTaskTotal();
-    std::string currentTaskName() const { return m_tasks.currentTaskName(); }
+    CodePageText currentTaskName() const { return m_tasks.currentTaskName(); }
 
-    bool isRunning() const { return m_controls.tickTimerEnabled; }
+    bool isRunning() const { return m_running; }
     std::int32_t elapsedSeconds() const { return m_elapsedSeconds; }
     const std::string &displayText() const { return m_displayText; }
     const std::string &totalText() const { return m_totalText; }
-    const RunControls &controls() const { return m_controls; }
-    void setDisplayColor(std::uint32_t color) { m_controls.displayColor = color; }
 
     TaskList &tasks() { return m_tasks; }
     const TaskList &tasks() const { return m_tasks; }
 
 private:
-    struct Fold
-    {
-        std::string taskName;
-        std::int32_t newTotal;
-    };
-    Fold foldRun();
-    void setTaskControlsEnabled(bool enabled);
-
-    RunSteps &m_steps;
     TaskList m_tasks;
-    RunControls m_controls;
+    bool m_running = false;
     std::int32_t m_elapsedSeconds = 0;
     std::string m_displayText = " 00:00 ";
     std::string m_totalText = "00:00:00";

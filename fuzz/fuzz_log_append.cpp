@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         out << old;
     }
     ActivityLog log(logFile(), CodePageConverter("UTF-8"));
-    if (log.append("Fix", 25, 125, {2024, 5, 1, 14, 3, 7}))
+    if (log.append(CodePageText("Fix"), 25, 125, {2024, 5, 1, 14, 3, 7}))
         std::abort();
     std::ifstream in(logFile(), std::ios::binary);
     const std::string written((std::istreambuf_iterator<char>(in)),

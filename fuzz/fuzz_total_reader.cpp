@@ -11,12 +11,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string line(reinterpret_cast<const char *>(data), size);
 
-    const TaskEntry entry = TaskEntry::fromLine(line);
-    if (entry.name.find(TaskEntry::Separator) != std::string::npos)
+    const TaskEntry entry = TaskEntry::fromLine(CodePageText(line));
+    const std::string &name = entry.name.bytes();
+    if (name.find(TaskEntry::Separator) != std::string::npos)
         std::abort(); // the first separator splits the line
     const std::string joined =
-        entry.hasTotal() ? entry.name + std::string(TaskEntry::Separator) + *entry.totalText
-                         : entry.name;
+        entry.hasTotal() ? name + std::string(TaskEntry::Separator) + *entry.totalText : name;
     if (joined != line)
         std::abort();
     if (!entry.hasTotal() && entry.total() != 0)
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (const auto number = parseWholeNumber(line)) {
         if (parseWholeNumber(std::to_string(*number)) != number)
             std::abort();
-        const std::string rewritten = TaskEntry::lineWithTotal(entry.name, *number);
+        const CodePageText rewritten = TaskEntry::lineWithTotal(entry.name, *number);
         if (TaskEntry::fromLine(rewritten).total() != *number)
             std::abort();
     }

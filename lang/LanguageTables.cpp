@@ -73,3 +73,14 @@ std::string lookUp(const LanguageTable &table, std::string_view key)
     }
     return std::string();
 }
+
+std::string languageName(std::string_view code)
+{
+    if (code == "en")
+        return "English";
+    if (code == "uk")
+        return "Українська";
+    if (code == "ru")
+        return "Русский";
+    return std::string();
+}

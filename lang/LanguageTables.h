@@ -25,3 +25,7 @@ struct LanguageTables
 
 // Everything after the first "=" of the key's line; empty when the key is missing.
 std::string lookUp(const LanguageTable &table, std::string_view key);
+
+// What the language menu calls a language: its own name for itself, for the
+// codes "en", "uk" and "ru"; empty for any other code.
+std::string languageName(std::string_view code);

@@ -113,11 +113,11 @@ std::string ActivityLog::contentAfterAppend(std::optional<std::string_view> exis
     return out;
 }
 
-FileStore::Error ActivityLog::append(std::string_view codePageTask, std::int32_t runSeconds,
+FileStore::Error ActivityLog::append(const CodePageText &task, std::int32_t runSeconds,
                                      std::int32_t totalSeconds, const LocalTime &now)
 {
     const std::string line =
-        recordLine(now, m_codePage.toUtf8(codePageTask), runSeconds, totalSeconds, m_timeSeparator);
+        recordLine(now, m_codePage.toUtf8(task), runSeconds, totalSeconds, m_timeSeparator);
     if (FileStore::isReadOnly(m_path))
         return "Cannot write file \"" + m_path.string() + "\": the file is read-only";
 

@@ -41,7 +41,7 @@ public:
 
     // Appends one record line. Returns the error the user is shown when the log
     // could not be written; the file is then as it was and the line is lost.
-    FileStore::Error append(std::string_view codePageTask, std::int32_t runSeconds,
+    FileStore::Error append(const CodePageText &task, std::int32_t runSeconds,
                             std::int32_t totalSeconds, const LocalTime &now);
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CodePageText.h"
+
 #include <string>
 #include <string_view>
 
@@ -18,8 +20,8 @@ public:
 
     bool isUtf8() const { return m_isUtf8; }
 
-    std::string toUtf8(std::string_view text) const;
-    std::string fromUtf8(std::string_view utf8) const;
+    std::string toUtf8(const CodePageText &text) const;
+    CodePageText fromUtf8(std::string_view utf8) const;
 
 private:
     std::string m_codePage;

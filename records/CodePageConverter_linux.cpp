@@ -64,16 +64,16 @@ CodePageConverter CodePageConverter::system()
     return CodePageConverter(codeset);
 }
 
-std::string CodePageConverter::toUtf8(std::string_view text) const
+std::string CodePageConverter::toUtf8(const CodePageText &text) const
 {
     if (m_isUtf8)
-        return sanitizedUtf8(text);
-    return convert("UTF-8", m_codePage, text, "\xEF\xBF\xBD");
+        return sanitizedUtf8(text.bytes());
+    return convert("UTF-8", m_codePage, text.bytes(), "\xEF\xBF\xBD");
 }
 
-std::string CodePageConverter::fromUtf8(std::string_view utf8) const
+CodePageText CodePageConverter::fromUtf8(std::string_view utf8) const
 {
     if (m_isUtf8)
-        return sanitizedUtf8(utf8);
-    return convert(m_codePage, "UTF-8", sanitizedUtf8(utf8), "?");
+        return CodePageText(sanitizedUtf8(utf8));
+    return CodePageText(convert(m_codePage, "UTF-8", sanitizedUtf8(utf8), "?"));
 }

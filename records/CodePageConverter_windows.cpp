@@ -44,16 +44,16 @@ CodePageConverter CodePageConverter::system()
     return CodePageConverter(acp == CP_UTF8 ? std::string("UTF-8") : "CP" + std::to_string(acp));
 }
 
-std::string CodePageConverter::toUtf8(std::string_view text) const
+std::string CodePageConverter::toUtf8(const CodePageText &text) const
 {
     if (m_isUtf8)
-        return sanitizedUtf8(text);
-    return fromWide(CP_UTF8, toWide(codePageNumber(m_codePage), text));
+        return sanitizedUtf8(text.bytes());
+    return fromWide(CP_UTF8, toWide(codePageNumber(m_codePage), text.bytes()));
 }
 
-std::string CodePageConverter::fromUtf8(std::string_view utf8) const
+CodePageText CodePageConverter::fromUtf8(std::string_view utf8) const
 {
     if (m_isUtf8)
-        return sanitizedUtf8(utf8);
-    return fromWide(codePageNumber(m_codePage), toWide(CP_UTF8, sanitizedUtf8(utf8)));
+        return CodePageText(sanitizedUtf8(utf8));
+    return CodePageText(fromWide(codePageNumber(m_codePage), toWide(CP_UTF8, sanitizedUtf8(utf8))));
 }

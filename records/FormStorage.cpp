@@ -38,7 +38,7 @@ std::optional<long long> itemIndex(std::string_view key)
 // line. Never more lines than the section holds, so that a stray Count or
 // item key cannot make a small file build a huge list. One pass over the
 // section, however long the list.
-std::optional<std::vector<std::string>> readTaskLines(const IniDocument &document)
+std::optional<std::vector<CodePageText>> readTaskLines(const IniDocument &document)
 {
     const std::optional<std::string> countText = document.value(ItemsSection, "Count");
     if (!countText)
@@ -48,11 +48,12 @@ std::optional<std::vector<std::string>> readTaskLines(const IniDocument &documen
         return std::nullopt;
     const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(std::max(*count, 0)),
                                                    document.lineCount(ItemsSection));
-    std::vector<std::string> lines(size);
+    // The file is in the code page, so its values are the lines' own bytes.
+    std::vector<CodePageText> lines(size);
     // Where a key occurs twice, the later one counts.
     for (const auto &[key, value] : document.keyValues(ItemsSection)) {
         if (const auto index = itemIndex(key); index && *index < static_cast<long long>(size))
-            lines[static_cast<std::size_t>(*index)] = value;
+            lines[static_cast<std::size_t>(*index)] = CodePageText(std::string(value));
     }
     return lines;
 }
@@ -183,13 +184,13 @@ void FormStorage::storeSettings(const StoredControls &controls)
     putBoolean("CheckBInactive_Checked", controls.isChecked(Box::Inactive));
     putBoolean("CheckBoxTictac_Checked", controls.isChecked(Box::Tictac));
     // The list is written whole, as a section of its own after the others.
-    const std::vector<std::string> lines = controls.taskLines();
+    const std::vector<CodePageText> lines = controls.taskLines();
     document.eraseSectionTree(ItemsSection);
     std::vector<std::string> itemLines;
     itemLines.reserve(lines.size() + 1);
     itemLines.push_back("Count=" + std::to_string(lines.size()));
     for (std::size_t i = 0; i < lines.size(); ++i)
-        itemLines.push_back("Item" + std::to_string(i) + "=" + lines[i]);
+        itemLines.push_back("Item" + std::to_string(i) + "=" + lines[i].bytes());
     document.appendSection(std::string(ItemsSection), std::move(itemLines));
     put("ComboBoxTask_ItemIndex", std::to_string(controls.taskIndex()));
     putBoolean("CheckBNotification_Checked", controls.isChecked(Box::Notification));

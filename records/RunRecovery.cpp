@@ -22,7 +22,7 @@ RunRecovery::Outcome RunRecovery::recover(RunRecord &record, SettingsFile &setti
         record.remove();
         return outcome;
     }
-    const TaskEntry recorded = TaskEntry::fromLine(run->lineText);
+    const TaskEntry recorded = TaskEntry::fromLine(CodePageText(run->lineText));
     const std::string itemKey = "Item" + std::to_string(run->line);
     const std::optional<std::string> line =
         run->line >= 0 ? settings.document().value(ItemsSection, itemKey) : std::nullopt;
@@ -32,14 +32,14 @@ RunRecovery::Outcome RunRecovery::recover(RunRecord &record, SettingsFile &setti
     if (line && *line == run->lineText) {
         total = saturatingAdd(recorded.total(), run->ticks);
         settings.document().setValue(ItemsSection, itemKey,
-                                     TaskEntry::lineWithTotal(recorded.name, total));
+                                     TaskEntry::lineWithTotal(recorded.name, total).bytes());
         recovered.folded = true;
         if (FileStore::Error error = settings.write()) {
             // The record stays, so that the next start tries again.
             outcome.errors.push_back(*error);
             return outcome;
         }
-    } else if (line && TaskEntry::fromLine(*line).name == recorded.name) {
+    } else if (line && TaskEntry::fromLine(CodePageText(*line)).name == recorded.name) {
         // The run's Stop had saved it when the program died: it is counted.
         record.remove();
         return outcome;

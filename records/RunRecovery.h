@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodePageText.h"
 #include "FileStore.h"
 #include "LocalTime.h"
 
@@ -21,7 +22,7 @@ class RunRecovery
 public:
     struct Recovered
     {
-        std::string taskName;
+        CodePageText taskName;
         std::int32_t runSeconds = 0;
         // Whether the run is in its task's total, or only in the log.
         bool folded = false;

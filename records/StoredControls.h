@@ -1,9 +1,11 @@
 #pragma once
 
+#include "CodePageText.h"
+
 #include <string>
 #include <vector>
 
-// The window as the settings storage sees it: the stored properties, the
+// The controls as the settings storage sees them: the stored properties, the
 // window's state, and the restore event.
 class StoredControls
 {
@@ -37,9 +39,10 @@ public:
     virtual bool isChecked(CheckBox box) const = 0;
     // Changing a box raises its click event, as a click by the user would.
     virtual void setChecked(CheckBox box, bool checked) = 0;
-    // The task lines in the user's code page. Setting them leaves no line selected.
-    virtual std::vector<std::string> taskLines() const = 0;
-    virtual void setTaskLines(std::vector<std::string> lines) = 0;
+    // The task lines, kept in the settings file as they are. Setting them
+    // leaves no line selected.
+    virtual std::vector<CodePageText> taskLines() const = 0;
+    virtual void setTaskLines(std::vector<CodePageText> lines) = 0;
     virtual int taskIndex() const = 0;
     // An index outside the list selects nothing.
     virtual void setTaskIndex(int index) = 0;

@@ -1,39 +1,15 @@
 #pragma once
 
+#include "FakeIdle.h"
 #include "FakePrompts.h"
 #include "FakeTray.h"
-#include "IdleSource.h"
 #include "MainWindow.h"
-#include "WavePlayer.h"
+#include "RecordingPlayer.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
-
-class FakeIdle : public IdleSource
-{
-public:
-    std::uint32_t seconds = 0;
-    std::uint32_t idleSeconds() override { return seconds; }
-};
-
-// Records what the window asks of the player, and whether it would sound.
-class RecordingPlayer : public WavePlayer
-{
-public:
-    std::string file;
-    bool playing = false;
-    int plays = 0;
-    void setFileName(const std::string &f) override { file = f; }
-    void setLoop(bool) override {}
-    void play() override
-    {
-        ++plays;
-        playing = true;
-    }
-    void stop() override { playing = false; }
-};
 
 // A main window whose files live in a temporary program directory and whose
 // questions are answered by a script.

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "ControlTable.h"
+#include "LanguageTables.h"
 #include "TickTimer.h"
 
 #include <QAbstractButton>
@@ -7,6 +9,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+
+#include <set>
 
 class TstLanguages : public QObject
 {
@@ -75,6 +79,16 @@ private slots:
                      "Периодически уведомлять о текущей задаче", "Выберите задачу...",
                      "Таймаут (секунды)", "Период напоминания (секунды)", "Включить тик-так"}));
         QCOMPARE(checkedItems(f), QStringList{"LangRu"});
+        item(f, "LangUk")->trigger();
+        QCOMPARE(captions(f),
+                 (QStringList{
+                     "Старт", "Стоп", "Сховати", "Додати", "Видалити", "Скинути", "Неактивність",
+                     "Повідомлення", "Лог-файл", "Час:", "Додати нове завдання",
+                     "Видалити завдання", "Скинути час", "Відстежувати неактивність користувача",
+                     "Періодично повідомляти про поточне завдання", "Виберіть завдання...",
+                     "Таймаут (секунди)", "Період нагадування (секунди)",
+                     // "тiк" with the Latin small letter i, as the program has always shown it.
+                     "Включити т\u0069к-так"}));
         item(f, "LangEn")->trigger();
         QCOMPARE(captions(f),
                  (QStringList{"Start", "Stop", "Hide", "Add", "Delete", "Reset", "Inactive",
@@ -82,6 +96,42 @@ private slots:
                               "Reset time", "Detect Inactive User",
                               "Periodic notification of the current task", "Select task...",
                               "Timeout (seconds)", "Reminder time (seconds)", "Enable tic-tac"}));
+    }
+
+    void everyKeyOfEveryLanguageReachesItsControl()
+    {
+        WindowFixture f;
+        f.show();
+        const LanguageTables tables = LanguageTables::build();
+        // The window's table of controls asks for exactly the keys the languages have.
+        std::set<std::string> controlKeys, languageKeys;
+        for (const ControlRow &row : ControlTable) {
+            for (const char *key : {row.captionKey, row.hintKey}) {
+                if (key)
+                    controlKeys.insert(key);
+            }
+        }
+        for (const std::string &line : tables.LangTableEn)
+            languageKeys.insert(line.substr(0, line.find('=')));
+        QCOMPARE(controlKeys, languageKeys);
+        for (const auto &[code, itemName] :
+             {std::pair{"en", "LangEn"}, std::pair{"uk", "LangUk"}, std::pair{"ru", "LangRu"}}) {
+            item(f, itemName)->trigger();
+            for (const std::string &line : *tables.forCode(code)) {
+                const std::string key = line.substr(0, line.find('='));
+                const QString text = QString::fromStdString(line.substr(line.find('=') + 1));
+                const bool isHint = key.ends_with("-Hint");
+                const std::string name = isHint ? key.substr(0, key.size() - 5) : key;
+                QWidget *control = f.window->findChild<QWidget *>(QString::fromStdString(name));
+                QVERIFY2(control, key.c_str());
+                if (isHint)
+                    QCOMPARE(control->toolTip(), text);
+                else if (auto *button = qobject_cast<QAbstractButton *>(control))
+                    QCOMPARE(button->text(), text);
+                else
+                    QCOMPARE(qobject_cast<QLabel *>(control)->text(), text);
+            }
+        }
     }
 
     void totalFollowsTheHeadingsWidth()

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "../DesignDefaultsIni.h"
+#include "DesignDefaultsIni.h"
 
 #include "RunRecord.h"
 #include "SpinEdit.h"

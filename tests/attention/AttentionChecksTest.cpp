@@ -1,7 +1,6 @@
 #include "AttentionChecks.h"
 #include "AttentionView.h"
-#include "IdleSource.h"
-#include "RunSteps.h"
+#include "FakeIdle.h"
 #include "TimeFormat.h"
 #include "Tracker.h"
 
@@ -14,14 +13,8 @@ using testing::ElementsAre;
 
 namespace {
 
-class FakeIdle : public IdleSource
-{
-public:
-    std::uint32_t seconds = 0;
-    std::uint32_t idleSeconds() override { return seconds; }
-};
-
-// A window whose controls the test sets, recording what the checks did.
+// The session as the checks see it: values the test sets, and a record of
+// what the checks did.
 class FakeView : public AttentionView
 {
 public:
@@ -46,16 +39,16 @@ public:
     std::string taskName() const override { return "Fix"; }
     std::string displayText() const override { return elapsedTimeText(elapsed); }
     const MessageTable &messages() const override { return table; }
-    void showBalloon(const std::string &title, const std::string &text) override
+    void balloon(const std::string &title, const std::string &text) override
     {
         actions.push_back("balloon " + title + " / " + text);
     }
-    void restoreMainWindow() override
+    void bringWindowBack() override
     {
         actions.push_back("restore");
         showing = restoreShows;
     }
-    bool stop() override
+    bool stopRun() override
     {
         actions.push_back("stop");
         running = false;
@@ -134,17 +127,33 @@ TEST(NotificationCheck, UsesTheLanguageOfTheMoment)
 
 TEST(InactivityCheck, StopsOnlyWhenIdleIsAboveTheTimeout)
 {
+    using Actions = std::vector<std::string>;
+    const Actions stops{"restore", "stop", "balloon Hourwick / Stoped - inactive"};
+    Actions showsAgain = stops;
+    showsAgain.push_back("show again");
     const struct
     {
         bool checked;
         bool running;
         double timeout;
         std::uint32_t idle;
-        bool stops;
-    } cases[] = {{true, true, 120, 120, false},   {true, true, 120, 121, true},
-                 {true, true, 120, 0, false},     {false, true, 120, 5000, false},
-                 {true, false, 120, 5000, false}, {true, true, 1000, 4294967, true},
-                 {true, true, 10, 11, true}};
+        // The window is still away after it was brought back.
+        bool stillAway;
+        bool stopSucceeds;
+        Actions actions;
+    } cases[] = {
+        {true, true, 120, 120, false, true, {}},
+        {true, true, 120, 121, false, true, stops},
+        {true, true, 120, 0, false, true, {}},
+        {false, true, 120, 5000, false, true, {}},
+        {true, false, 120, 5000, false, true, {}},
+        {true, true, 1000, 4294967, false, true, stops},
+        {true, true, 10, 11, false, true, stops},
+        // A window that did not come back is shown once more.
+        {true, true, 120, 500, true, true, showsAgain},
+        // A failed save ends the tick at Stop.
+        {true, true, 120, 500, false, false, {"restore", "stop"}},
+    };
     for (const auto &c : cases) {
         FakeIdle idle;
         idle.seconds = c.idle;
@@ -152,46 +161,20 @@ TEST(InactivityCheck, StopsOnlyWhenIdleIsAboveTheTimeout)
         view.inactive = c.checked;
         view.running = c.running;
         view.timeout = c.timeout;
+        view.restoreShows = !c.stillAway;
+        view.stopSucceeds = c.stopSucceeds;
         AttentionChecks(view, idle).InactivityCheck();
-        if (c.stops)
-            EXPECT_THAT(view.actions,
-                        ElementsAre("restore", "stop", "balloon Hourwick / Stoped - inactive"))
-                << c.timeout << " " << c.idle;
-        else
-            EXPECT_TRUE(view.actions.empty()) << c.timeout << " " << c.idle;
+        EXPECT_EQ(view.actions, c.actions) << c.timeout << " " << c.idle;
     }
-}
-
-TEST(InactivityCheck, ShowsTheWindowAgainWhenItIsStillAway)
-{
-    FakeIdle idle;
-    idle.seconds = 500;
-    FakeView view;
-    view.inactive = true;
-    view.restoreShows = false;
-    AttentionChecks(view, idle).InactivityCheck();
-    EXPECT_THAT(view.actions, ElementsAre("restore", "stop", "balloon Hourwick / Stoped - inactive",
-                                          "show again"));
-}
-
-TEST(InactivityCheck, FailedSaveEndsTheTickAtStop)
-{
-    FakeIdle idle;
-    idle.seconds = 500;
-    FakeView view;
-    view.inactive = true;
-    view.stopSucceeds = false;
-    AttentionChecks(view, idle).InactivityCheck();
-    EXPECT_THAT(view.actions, ElementsAre("restore", "stop"));
 }
 
 // The checks on the real tracker: each tick runs the notification check and
 // then the inactivity check, which may stop the run inside the tick.
-class CheckedRun : public RunSteps, public AttentionView
+class CheckedRun : public AttentionView
 {
 public:
     FakeIdle idle;
-    Tracker tracker{*this};
+    Tracker tracker;
     AttentionChecks checks{*this, idle};
     MessageTable table;
     bool notify = false;
@@ -201,35 +184,33 @@ public:
     std::vector<std::string> events;
     std::vector<std::int32_t> logged;
 
-    void startSound() override {}
-    void setTickTimerEnabled(bool) override {}
-    void setReminderEnabled(bool) override {}
-    void setTrayHint(const std::string &) override {}
-    void notificationCheck() override { checks.NotificationCheck(); }
-    void inactivityCheck() override { checks.InactivityCheck(); }
-    void stopSound() override {}
-    bool saveSettings() override { return true; }
-    bool appendLogLine(const std::string &, std::int32_t run, std::int32_t) override
+    void tick()
     {
-        logged.push_back(run);
-        return true;
+        if (!tracker.tick())
+            return;
+        checks.NotificationCheck();
+        checks.InactivityCheck();
     }
 
     bool notificationChecked() const override { return notify; }
     double notificationPeriod() const override { return period; }
     bool inactivityChecked() const override { return inactive; }
     double inactivityTimeout() const override { return timeout; }
-    bool isRunning() const override { return tracker.controls().stopEnabled; }
+    bool isRunning() const override { return tracker.isRunning(); }
     std::int32_t elapsedSeconds() const override { return tracker.elapsedSeconds(); }
-    std::string taskName() const override { return tracker.currentTaskName(); }
+    std::string taskName() const override { return tracker.currentTaskName().bytes(); }
     std::string displayText() const override { return tracker.displayText(); }
     const MessageTable &messages() const override { return table; }
-    void showBalloon(const std::string &title, const std::string &text) override
+    void balloon(const std::string &title, const std::string &text) override
     {
         events.push_back(title + ": " + text);
     }
-    void restoreMainWindow() override { events.push_back("restore"); }
-    bool stop() override { return tracker.stop(); }
+    void bringWindowBack() override { events.push_back("restore"); }
+    bool stopRun() override
+    {
+        logged.push_back(tracker.stop().runSeconds);
+        return true;
+    }
     bool isWindowShowing() const override { return true; }
     void showWindowAgain() override {}
 };
@@ -243,11 +224,11 @@ TEST(CheckedRun, IdleRunStopsWithTheWholeCountAndNotificationComesFirst)
     // No input after Start: the idle time grows with the run.
     for (int s = 1; s <= 20 && run.tracker.isRunning(); ++s) {
         run.idle.seconds = static_cast<std::uint32_t>(s);
-        run.tracker.tick();
+        run.tick();
     }
     EXPECT_FALSE(run.tracker.isRunning());
     EXPECT_THAT(run.logged, ElementsAre(11));
-    EXPECT_EQ(run.tracker.tasks().lines()[0], "My work @ 11");
+    EXPECT_EQ(run.tracker.tasks().lines()[0].bytes(), "My work @ 11");
     EXPECT_THAT(run.events,
                 ElementsAre("My work: Time: 00:10", "restore", "Hourwick: Stoped - inactive"));
 }
@@ -260,7 +241,7 @@ TEST(CheckedRun, BothDueInOneTickNotifyThenStop)
     run.tracker.start();
     for (int s = 1; s <= 10; ++s) {
         run.idle.seconds = s == 10 ? 11 : 0;
-        run.tracker.tick();
+        run.tick();
     }
     EXPECT_THAT(run.events,
                 ElementsAre("My work: Time: 00:10", "restore", "Hourwick: Stoped - inactive"));

@@ -1,33 +1,9 @@
 #include "TicTacSound.h"
-#include "WavePlayer.h"
+#include "RecordingPlayer.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Records what is asked of it, and whether sound would be coming out.
-class RecordingPlayer : public WavePlayer
-{
-public:
-    std::string file;
-    bool loop = false;
-    bool playing = false;
-    int plays = 0;
-    int stops = 0;
-
-    void setFileName(const std::string &f) override { file = f; }
-    void setLoop(bool l) override { loop = l; }
-    void play() override
-    {
-        ++plays;
-        playing = !file.empty();
-    }
-    void stop() override
-    {
-        ++stops;
-        playing = false;
-    }
-};
 
 struct Case
 {

@@ -1,6 +1,5 @@
-#include "RunSteps.h"
 #include "TaskEntry.h"
-#include "TickSchedule.h"
+#include "TaskLists.h"
 #include "Tracker.h"
 
 #include <gtest/gtest.h>
@@ -8,34 +7,7 @@
 #include <fstream>
 #include <limits>
 
-using namespace std::chrono_literals;
-
 namespace {
-
-// The steps of a run that keep nothing but the last log line, so that memory
-// use shows the tracker's own.
-class CountingSteps : public RunSteps
-{
-public:
-    long long ticks = 0;
-    std::int32_t lastRun = 0;
-    std::int32_t lastTotal = 0;
-
-    void startSound() override {}
-    void setTickTimerEnabled(bool) override {}
-    void setReminderEnabled(bool) override {}
-    void setTrayHint(const std::string &) override { ++ticks; }
-    void notificationCheck() override {}
-    void inactivityCheck() override {}
-    void stopSound() override {}
-    bool saveSettings() override { return true; }
-    bool appendLogLine(const std::string &, std::int32_t run, std::int32_t total) override
-    {
-        lastRun = run;
-        lastTotal = total;
-        return true;
-    }
-};
 
 // Under AddressSanitizer freed memory stays in quarantine, so resident memory
 // says nothing about growth there; LeakSanitizer watches for leaks instead.
@@ -59,43 +31,25 @@ long residentKilobytes()
     return resident * 4;
 }
 
-TEST(LongRun, TenMillionTicksOnAFakeClock)
+TEST(LongRun, TenMillionTicksKeepTheMemoryAndTheCount)
 {
-    CountingSteps steps;
-    Tracker tracker(steps, [] {
-        TaskList list;
-        list.setLines({"Fix @ 100"});
-        list.select(0);
-        return list;
-    }());
-    TickSchedule schedule(1000ms);
-    TickSchedule::TimePoint now{};
-    schedule.start(now);
+    Tracker tracker(taskListOf({"Fix @ 100"}, 0));
     tracker.start();
     const long before = residentKilobytes();
-    std::uint32_t jitter = 1;
-    for (long long n = 0; n < 10'000'000; ++n) {
-        // Each wake-up comes late by up to 0.9 s; none is ever lost.
-        jitter = jitter * 1664525u + 1013904223u;
-        now = schedule.nextDue() + std::chrono::milliseconds(jitter % 900);
-        ASSERT_TRUE(schedule.takeDueTick(now));
+    for (long long n = 0; n < 10'000'000; ++n)
         tracker.tick();
-    }
     if (MemoryIsMeasurable) {
         EXPECT_LT(residentKilobytes() - before, 1024) << "memory grew during the run";
     }
-    EXPECT_EQ(steps.ticks, 10'000'000);
     EXPECT_EQ(tracker.displayText(), "2777:46:40");
-    tracker.stop();
-    EXPECT_EQ(steps.lastRun, 10'000'000);
-    EXPECT_EQ(tracker.tasks().lines()[0], "Fix @ 10000100");
+    EXPECT_EQ(tracker.stop().runSeconds, 10'000'000);
+    EXPECT_EQ(linesOf(tracker.tasks())[0], "Fix @ 10000100");
     EXPECT_EQ(tracker.totalText(), "2777:48:20");
 }
 
 TEST(LongRun, HundredThousandCyclesKeepTheTotalExactThenSaturate)
 {
-    CountingSteps steps;
-    Tracker tracker(steps);
+    Tracker tracker;
     long long expected = 0;
     const long before = residentKilobytes();
     for (int cycle = 0; cycle < 100'000; ++cycle) {
@@ -103,9 +57,9 @@ TEST(LongRun, HundredThousandCyclesKeepTheTotalExactThenSaturate)
         const int seconds = cycle % 7;
         for (int s = 0; s < seconds; ++s)
             tracker.tick();
-        tracker.stop();
+        const std::int32_t total = tracker.stop().newTotal;
         expected += seconds;
-        ASSERT_EQ(steps.lastTotal, expected) << "cycle " << cycle;
+        ASSERT_EQ(total, expected) << "cycle " << cycle;
     }
     if (MemoryIsMeasurable) {
         EXPECT_LT(residentKilobytes() - before, 1024) << "memory grew over the cycles";
@@ -113,16 +67,17 @@ TEST(LongRun, HundredThousandCyclesKeepTheTotalExactThenSaturate)
     EXPECT_EQ(TaskEntry::fromLine(tracker.tasks().lines()[0]).total(), expected);
 
     // Near the end of the range the total stays at its end instead of wrapping.
-    tracker.tasks().replaceSelected(
-        TaskEntry::lineWithTotal("My work", std::numeric_limits<std::int32_t>::max() - 2));
+    tracker.tasks().replaceSelected(TaskEntry::lineWithTotal(
+        CodePageText("My work"), std::numeric_limits<std::int32_t>::max() - 2));
+    std::int32_t total = 0;
     for (int cycle = 0; cycle < 3; ++cycle) {
         tracker.start();
         tracker.tick();
         tracker.tick();
-        tracker.stop();
+        total = tracker.stop().newTotal;
     }
-    EXPECT_EQ(steps.lastTotal, std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(tracker.tasks().lines()[0], "My work @ 2147483647");
+    EXPECT_EQ(total, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(linesOf(tracker.tasks())[0], "My work @ 2147483647");
 }
 
 } // namespace

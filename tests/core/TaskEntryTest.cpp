@@ -1,5 +1,6 @@
 #include "TaskEntry.h"
-#include "RecordingSteps.h"
+#include "TaskLists.h"
+#include "Tracker.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,10 @@ class SelectedLine : public testing::TestWithParam<Case>
 
 TEST_P(SelectedLine, ShowsTotalAndName)
 {
-    RecordingSteps steps;
-    Tracker tracker(steps, taskListOf({GetParam().line}, 0));
+    Tracker tracker(taskListOf({GetParam().line}, 0));
     tracker.showTaskTotal();
     EXPECT_EQ(tracker.totalText(), GetParam().totalText);
-    EXPECT_EQ(tracker.currentTaskName(), GetParam().name);
+    EXPECT_EQ(tracker.currentTaskName().bytes(), GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,37 +44,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TaskEntry, NoSelectionKeepsTotalTextAndHasNoName)
 {
-    RecordingSteps steps;
-    Tracker tracker(steps, taskListOf({"Fix @ 3661"}, 0));
+    Tracker tracker(taskListOf({"Fix @ 3661"}, 0));
     tracker.showTaskTotal();
     tracker.tasks().select(TaskList::NoSelection);
     tracker.showTaskTotal();
     EXPECT_EQ(tracker.totalText(), "01:01:01");
-    EXPECT_EQ(tracker.currentTaskName(), "");
+    EXPECT_EQ(tracker.currentTaskName().bytes(), "");
 
-    Tracker empty(steps, TaskList());
+    Tracker empty{TaskList()};
     empty.showTaskTotal();
     EXPECT_EQ(empty.totalText(), "00:00:00");
-    EXPECT_EQ(empty.currentTaskName(), "");
+    EXPECT_EQ(empty.currentTaskName().bytes(), "");
 }
 
 TEST(TaskEntry, WritesNameSeparatorAndPlainDecimal)
 {
-    EXPECT_EQ(TaskEntry::lineWithTotal("Fix", 125), "Fix @ 125");
-    EXPECT_EQ(TaskEntry::lineWithTotal("", -90), " @ -90");
-    EXPECT_EQ(TaskEntry::lineWithTotal("a", 2147483647), "a @ 2147483647");
+    EXPECT_EQ(TaskEntry::lineWithTotal(CodePageText("Fix"), 125).bytes(), "Fix @ 125");
+    EXPECT_EQ(TaskEntry::lineWithTotal(CodePageText(), -90).bytes(), " @ -90");
+    EXPECT_EQ(TaskEntry::lineWithTotal(CodePageText("a"), 2147483647).bytes(), "a @ 2147483647");
 }
 
 TEST(TaskEntry, HugeOddLinesSplitWithoutHanging)
 {
     const std::string huge(10'000'000, '@');
-    const TaskEntry noSeparator = TaskEntry::fromLine(huge);
+    const TaskEntry noSeparator = TaskEntry::fromLine(CodePageText(huge));
     EXPECT_FALSE(noSeparator.hasTotal());
-    EXPECT_EQ(noSeparator.name.size(), huge.size());
+    EXPECT_EQ(noSeparator.name.bytes().size(), huge.size());
 
     const std::string longTotal = "x @ " + std::string(10'000'000, '1');
-    const TaskEntry entry = TaskEntry::fromLine(longTotal);
-    EXPECT_EQ(entry.name, "x");
+    const TaskEntry entry = TaskEntry::fromLine(CodePageText(longTotal));
+    EXPECT_EQ(entry.name.bytes(), "x");
     EXPECT_EQ(entry.total(), 0);
 }
 

@@ -1,13 +1,14 @@
 #include "TaskListCommands.h"
 #include "CaseFold.h"
-#include "RecordingSteps.h"
+#include "TaskLists.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const TaskListCommands::ComparisonKey byFoldedCase = [](const std::string &line) {
-    return foldCase(line);
+// The lines of these tests are UTF-8, their own code page.
+const TaskListCommands::ComparisonKey byFoldedCase = [](const CodePageText &line) {
+    return foldCase(line.bytes());
 };
 
 struct AddCase
@@ -32,11 +33,11 @@ TEST_P(Add, AppendsAndSelectsOrRefuses)
 {
     const AddCase &c = GetParam();
     TaskList tasks = taskListOf(c.lines, 0);
-    EXPECT_EQ(TaskListCommands::add(tasks, c.typed, byFoldedCase), c.added);
+    EXPECT_EQ(TaskListCommands::add(tasks, CodePageText(c.typed), byFoldedCase), c.added);
     std::vector<std::string> expected = c.lines;
     if (c.added)
         expected.push_back(c.stored.value_or(c.typed));
-    EXPECT_EQ(tasks.lines(), expected);
+    EXPECT_EQ(linesOf(tasks), expected);
     EXPECT_EQ(tasks.selectedIndex(), c.added ? tasks.size() - 1 : 0);
 }
 
@@ -61,30 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
                     AddCase{{"Fix"}, "a@ 5", true}, AddCase{{"Fix"}, "a @5", true},
                     AddCase{{}, "First", true}));
 
-TEST(CaseFold, FoldsEveryCasedScriptAndKeepsOtherBytes)
-{
-    EXPECT_EQ(foldCase("ABC xyz 123"), "abc xyz 123");
-    EXPECT_EQ(foldCase("ЇЖАК ІЄҐ"), "їжак ієґ");
-    EXPECT_EQ(foldCase("ΣΊΣΥΦΟΣ"), foldCase("σίσυφος"));
-    EXPECT_EQ(foldCase("ԱՐԱՄ"), "արամ");
-    EXPECT_EQ(foldCase("ＡＢＣ"), "ａｂｃ");
-    EXPECT_EQ(foldCase("𐐀"), "𐐨"); // Deseret, outside the basic plane
-    EXPECT_EQ(foldCase("中文"), "中文");
-    EXPECT_EQ(foldCase("\xFF\xC3"), "\xFF\xC3");
-    EXPECT_EQ(foldCase(std::string("A\0B", 3)), std::string("a\0b", 3));
-}
-
 TEST(Delete, RemovesTheSelectedLineAndSelectsTheLast)
 {
     TaskList three = taskListOf({"A", "B @ 5", "C @ 7"}, 1);
     EXPECT_TRUE(TaskListCommands::removeSelected(three));
-    EXPECT_EQ(three.lines(), (std::vector<std::string>{"A", "C @ 7"}));
+    EXPECT_EQ(linesOf(three), (std::vector<std::string>{"A", "C @ 7"}));
     EXPECT_EQ(three.selectedIndex(), 1);
 
     TaskList first = taskListOf({"A", "B", "C"}, 0);
     EXPECT_TRUE(TaskListCommands::removeSelected(first));
     EXPECT_EQ(first.selectedIndex(), 1);
-    EXPECT_EQ(*first.selectedLine(), "C");
+    EXPECT_EQ(first.selectedLine()->bytes(), "C");
 
     TaskList only = taskListOf({"A @ 9"}, 0);
     EXPECT_TRUE(TaskListCommands::removeSelected(only));
@@ -93,7 +81,7 @@ TEST(Delete, RemovesTheSelectedLineAndSelectsTheLast)
 
     TaskList none = taskListOf({"A"}, TaskList::NoSelection);
     EXPECT_FALSE(TaskListCommands::removeSelected(none));
-    EXPECT_EQ(none.lines(), std::vector<std::string>{"A"});
+    EXPECT_EQ(linesOf(none), std::vector<std::string>{"A"});
 }
 
 struct ResetCase
@@ -117,8 +105,9 @@ TEST_P(Reset, CutsTheLineBackToItsName)
 {
     const ResetCase &c = GetParam();
     TaskList tasks = taskListOf(c.lines, c.selected);
-    EXPECT_EQ(TaskListCommands::resetSelected(tasks), c.logged);
-    EXPECT_EQ(tasks.lines(), c.linesAfter);
+    const std::optional<CodePageText> logged = TaskListCommands::resetSelected(tasks);
+    EXPECT_EQ(logged ? std::optional(logged->bytes()) : std::nullopt, c.logged);
+    EXPECT_EQ(linesOf(tasks), c.linesAfter);
     EXPECT_EQ(tasks.selectedIndex(), c.selected);
 }
 

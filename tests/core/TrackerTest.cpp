@@ -1,9 +1,10 @@
-#include "RecordingSteps.h"
+#include "Tracker.h"
+
+#include "RunControls.h"
+#include "TaskLists.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-using testing::ElementsAre;
 
 namespace {
 
@@ -13,70 +14,42 @@ void tickTimes(Tracker &tracker, int n)
         tracker.tick();
 }
 
-TEST(Tracker, StartTickStopCallTheirStepsInOrder)
+TEST(RunControls, TheTableOfStates)
 {
-    RecordingSteps steps;
-    Tracker tracker(steps, taskListOf({"Fix @ 120"}, 0));
-
-    tracker.start();
-    EXPECT_THAT(steps.calls, ElementsAre("startSound", "tickTimer on", "reminder off"));
-
-    steps.calls.clear();
-    tracker.tick();
-    EXPECT_THAT(steps.calls, ElementsAre("trayHint", "notificationCheck", "inactivityCheck"));
-
-    steps.calls.clear();
-    EXPECT_TRUE(tracker.stop());
-    EXPECT_THAT(steps.calls, ElementsAre("tickTimer off", "stopSound", "reminder on",
-                                         "saveSettings", "appendLogLine"));
-}
-
-TEST(Tracker, ControlsFollowTheRunState)
-{
-    RecordingSteps steps;
-    Tracker tracker(steps);
     const RunControls stopped{true, false, true, true,         true,
                               true, false, true, ColorStopped, ColorStopped};
     const RunControls running{false, true, false, false,        false,
                               false, true, false, ColorRunning, ColorRunning};
-    EXPECT_EQ(tracker.controls(), stopped);
-    EXPECT_FALSE(tracker.isRunning());
-    tracker.start();
-    EXPECT_EQ(tracker.controls(), running);
-    EXPECT_TRUE(tracker.isRunning());
-    tracker.stop();
-    EXPECT_EQ(tracker.controls(), stopped);
+    EXPECT_EQ(runControls(false), stopped);
+    EXPECT_EQ(runControls(true), running);
 }
 
-TEST(Tracker, StateSeenByTheStepsAtTheirPlace)
+TEST(Tracker, RunsFromStartToStop)
 {
-    // Stop saves only after the line is folded and its total shown.
-    struct Probe : RecordingSteps
-    {
-        Tracker *tracker = nullptr;
-        std::string lineAtSave, totalAtSave;
-        bool runningAtSound = true;
-        bool saveSettings() override
-        {
-            lineAtSave = *tracker->tasks().selectedLine();
-            totalAtSave = tracker->totalText();
-            return RecordingSteps::saveSettings();
-        }
-        void stopSound() override
-        {
-            runningAtSound = tracker->isRunning() || tracker->controls().stopEnabled;
-            RecordingSteps::stopSound();
-        }
-    } probe;
-    Tracker tracker(probe, taskListOf({"Fix @ 100"}, 0));
-    probe.tracker = &tracker;
+    Tracker tracker;
+    EXPECT_FALSE(tracker.isRunning());
+    tracker.start();
+    EXPECT_TRUE(tracker.isRunning());
+    tracker.stop();
+    EXPECT_FALSE(tracker.isRunning());
+}
+
+TEST(Tracker, StopFoldsAndShowsTheTotalOfTheFoldedLine)
+{
+    Tracker tracker(taskListOf({"Fix @ 100"}, 0));
     tracker.start();
     tickTimes(tracker, 25);
     tracker.stop();
-    EXPECT_EQ(probe.lineAtSave, "Fix @ 125");
-    EXPECT_EQ(probe.totalAtSave, "00:02:05");
-    EXPECT_FALSE(probe.runningAtSound);
+    EXPECT_EQ(tracker.tasks().selectedLine()->bytes(), "Fix @ 125");
+    EXPECT_EQ(tracker.totalText(), "00:02:05");
 }
+
+struct LogLine
+{
+    std::string taskName;
+    std::int32_t runSeconds;
+    std::int32_t newTotal;
+};
 
 struct FoldCase
 {
@@ -84,7 +57,7 @@ struct FoldCase
     int selected;
     int ticks;
     std::vector<std::string> linesAfter;
-    RecordingSteps::LogLine log;
+    LogLine log;
 
     friend void PrintTo(const FoldCase &c, std::ostream *os)
     {
@@ -100,15 +73,15 @@ class Fold : public testing::TestWithParam<FoldCase>
 TEST_P(Fold, AddsTheRunToTheSelectedLine)
 {
     const FoldCase &c = GetParam();
-    RecordingSteps steps;
-    Tracker tracker(steps, taskListOf(c.lines, c.selected));
+    Tracker tracker(taskListOf(c.lines, c.selected));
     tracker.start();
     tickTimes(tracker, c.ticks);
-    tracker.stop();
-    EXPECT_EQ(tracker.tasks().lines(), c.linesAfter);
+    const Tracker::Fold fold = tracker.stop();
+    EXPECT_EQ(linesOf(tracker.tasks()), c.linesAfter);
     EXPECT_EQ(tracker.tasks().selectedIndex(), c.selected);
-    ASSERT_EQ(steps.logLines.size(), 1u);
-    EXPECT_EQ(steps.logLines[0], c.log);
+    EXPECT_EQ(fold.taskName.bytes(), c.log.taskName);
+    EXPECT_EQ(fold.runSeconds, c.log.runSeconds);
+    EXPECT_EQ(fold.newTotal, c.log.newTotal);
     EXPECT_EQ(tracker.elapsedSeconds(), c.ticks);
 }
 
@@ -129,24 +102,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Tracker, StopBeforeTheFirstTick)
 {
-    RecordingSteps steps;
-    Tracker tracker(steps, taskListOf({"Fix"}, 0));
+    Tracker tracker(taskListOf({"Fix"}, 0));
     tracker.start();
     tracker.stop();
     EXPECT_EQ(tracker.displayText(), "00:00");
-    EXPECT_EQ(tracker.tasks().lines(), std::vector<std::string>{"Fix @ 0"});
+    EXPECT_EQ(linesOf(tracker.tasks()), std::vector<std::string>{"Fix @ 0"});
     EXPECT_EQ(tracker.totalText(), "00:00:00");
 }
 
 TEST(Tracker, DisplayFollowsTheCountAndKeepsItAfterStop)
 {
-    RecordingSteps steps;
-    Tracker tracker(steps, taskListOf({"Fix @ 120"}, 0));
+    Tracker tracker(taskListOf({"Fix @ 120"}, 0));
     tracker.showTaskTotal();
     tracker.start();
     EXPECT_EQ(tracker.displayText(), "00:00");
     tickTimes(tracker, 5);
-    EXPECT_EQ(steps.hints.back(), "Fix: 00:05");
+    EXPECT_EQ(tracker.currentTaskName().bytes() + ": " + tracker.displayText(), "Fix: 00:05");
     EXPECT_EQ(tracker.totalText(), "00:02:00"); // the stored total, not the running one
     tickTimes(tracker, 3594);
     EXPECT_EQ(tracker.displayText(), "59:59");
@@ -163,11 +134,11 @@ TEST(Tracker, DisplayFollowsTheCountAndKeepsItAfterStop)
 
 TEST(Tracker, EmptyListRunsAndStopsWithoutTouchingTheTotal)
 {
-    RecordingSteps steps;
-    Tracker tracker(steps, TaskList());
+    Tracker tracker{TaskList()};
     tracker.start();
     tickTimes(tracker, 2);
-    EXPECT_EQ(steps.hints.back(), ": 00:02");
+    EXPECT_EQ(tracker.currentTaskName().bytes(), "");
+    EXPECT_EQ(tracker.displayText(), "00:02");
     tracker.stop();
     EXPECT_EQ(tracker.totalText(), "00:00:00");
     EXPECT_TRUE(tracker.tasks().isEmpty());
@@ -175,60 +146,13 @@ TEST(Tracker, EmptyListRunsAndStopsWithoutTouchingTheTotal)
 
 TEST(Tracker, TicksWhileStoppedAreDropped)
 {
-    RecordingSteps steps;
-    Tracker tracker(steps);
+    Tracker tracker;
     tracker.start();
     tickTimes(tracker, 2);
     tracker.stop();
-    steps.calls.clear();
-    tracker.tick();
+    EXPECT_FALSE(tracker.tick());
     EXPECT_EQ(tracker.elapsedSeconds(), 2);
-    EXPECT_TRUE(steps.calls.empty());
-}
-
-TEST(Tracker, DoubleClickTogglesByTheTimerState)
-{
-    RecordingSteps steps;
-    Tracker tracker(steps, TaskList());
-    tracker.toggle();
-    EXPECT_TRUE(tracker.isRunning());
-    tracker.tick();
-    tracker.toggle();
-    EXPECT_FALSE(tracker.isRunning());
-    EXPECT_EQ(steps.logLines.size(), 1u);
-    EXPECT_EQ(steps.logLines[0].run, 1);
-}
-
-TEST(Tracker, StopInsideATickEndsTheTick)
-{
-    RecordingSteps steps;
-    Tracker tracker(steps, taskListOf({"Fix"}, 0));
-    int checks = 0;
-    steps.onInactivityCheck = [&] {
-        if (++checks == 3)
-            tracker.stop();
-    };
-    tracker.start();
-    tickTimes(tracker, 5);
-    EXPECT_EQ(tracker.tasks().lines()[0], "Fix @ 3");
-    EXPECT_EQ(checks, 3);
-}
-
-TEST(Tracker, FailedSaveStillLogsAndReportsFailure)
-{
-    RecordingSteps steps;
-    steps.saveSucceeds = false;
-    Tracker tracker(steps, taskListOf({"Fix"}, 0));
-    tracker.start();
-    tracker.tick();
-    EXPECT_FALSE(tracker.stop());
-    EXPECT_EQ(steps.logLines.size(), 1u);
-    EXPECT_FALSE(tracker.isRunning());
-
-    steps.saveSucceeds = true;
-    steps.logSucceeds = false;
-    tracker.start();
-    EXPECT_FALSE(tracker.stop());
+    EXPECT_EQ(tracker.displayText(), "00:02");
 }
 
 } // namespace

@@ -115,28 +115,28 @@ protected:
 
 TEST_F(ActivityLogFile, FirstAppendCreatesHeaderAndLine)
 {
-    EXPECT_EQ(log.append("Fix", 25, 125, May1), std::nullopt);
+    EXPECT_EQ(log.append(CodePageText("Fix"), 25, 125, May1), std::nullopt);
     EXPECT_EQ(readBytes(file), Header + "2024-05-01 14:03:07   00:00:25   00:02:05   Fix\r\n");
 }
 
 TEST_F(ActivityLogFile, AppendUsesTheSeparatorItWasGiven)
 {
     ActivityLog dotted{file, CodePageConverter("UTF-8"), "."};
-    EXPECT_EQ(dotted.append("Fix", 25, 125, May1), std::nullopt);
+    EXPECT_EQ(dotted.append(CodePageText("Fix"), 25, 125, May1), std::nullopt);
     EXPECT_EQ(readBytes(file), Header + "2024-05-01 14.03.07   00:00:25   00:02:05   Fix\r\n");
 }
 
 TEST_F(ActivityLogFile, EmptyFileGetsNoHeader)
 {
     writeBytes(file, "");
-    EXPECT_EQ(log.append("Fix", 1, 1, May1), std::nullopt);
+    EXPECT_EQ(log.append(CodePageText("Fix"), 1, 1, May1), std::nullopt);
     EXPECT_EQ(readBytes(file), "2024-05-01 14:03:07   00:00:01   00:00:01   Fix\r\n");
 }
 
 TEST_F(ActivityLogFile, MixedLineEndsAreRewrittenAndOldUtf8IsKept)
 {
     writeBytes(file, Header + "old \xD1\x80\xD0\xB0\xD0\xB1\nsecond\r\rlast");
-    EXPECT_EQ(log.append("Fix", 1, 1, May1), std::nullopt);
+    EXPECT_EQ(log.append(CodePageText("Fix"), 1, 1, May1), std::nullopt);
     EXPECT_EQ(readBytes(file), Header + "old \xD1\x80\xD0\xB0\xD0\xB1\r\nsecond\r\n\r\nlast\r\n" +
                                    "2024-05-01 14:03:07   00:00:01   00:00:01   Fix\r\n");
 }
@@ -146,8 +146,8 @@ TEST_F(ActivityLogFile, OwnFormIsAppendedInPlace)
     writeBytes(file, Header + "x\r\n");
     struct stat before = {};
     stat(file.c_str(), &before);
-    ASSERT_EQ(log.append("A", 1, 1, May1), std::nullopt);
-    ASSERT_EQ(log.append("B", 2, 3, May1), std::nullopt);
+    ASSERT_EQ(log.append(CodePageText("A"), 1, 1, May1), std::nullopt);
+    ASSERT_EQ(log.append(CodePageText("B"), 2, 3, May1), std::nullopt);
     struct stat after = {};
     stat(file.c_str(), &after);
     EXPECT_EQ(before.st_ino, after.st_ino);
@@ -158,17 +158,18 @@ TEST_F(ActivityLogFile, OwnFormIsAppendedInPlace)
 
 TEST_F(ActivityLogFile, ChangeByAnotherProgramBetweenAppendsIsSeen)
 {
-    ASSERT_EQ(log.append("A", 1, 1, May1), std::nullopt);
+    ASSERT_EQ(log.append(CodePageText("A"), 1, 1, May1), std::nullopt);
     // Another program rewrites the log with bare line feeds.
     writeBytes(file, "edited\n");
-    ASSERT_EQ(log.append("B", 2, 2, May1), std::nullopt);
+    ASSERT_EQ(log.append(CodePageText("B"), 2, 2, May1), std::nullopt);
     EXPECT_EQ(readBytes(file), "edited\r\n2024-05-01 14:03:07   00:00:02   00:00:02   B\r\n");
 }
 
 TEST_F(ActivityLogFile, CodePageTaskTextIsWrittenAsUtf8)
 {
     ActivityLog cyrillic(file, CodePageConverter("CP1251"));
-    ASSERT_EQ(cyrillic.append("\xD0\xE0\xE1\xEE\xF2\xE0", 3600, 3600, May1), std::nullopt);
+    ASSERT_EQ(cyrillic.append(CodePageText("\xD0\xE0\xE1\xEE\xF2\xE0"), 3600, 3600, May1),
+              std::nullopt);
     EXPECT_EQ(readBytes(file), Header + "2024-05-01 14:03:07   01:00:00   01:00:00   Работа\r\n");
 }
 
@@ -176,7 +177,7 @@ TEST_F(ActivityLogFile, NewFileGetsTheUsualPermissionsAndOldOnesAreKept)
 {
     writeBytes(file, "a\n");
     chmod(file.c_str(), 0640);
-    ASSERT_EQ(log.append("A", 1, 1, May1), std::nullopt); // a rewrite
+    ASSERT_EQ(log.append(CodePageText("A"), 1, 1, May1), std::nullopt); // a rewrite
     struct stat st = {};
     stat(file.c_str(), &st);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -187,7 +188,7 @@ TEST_F(ActivityLogFile, ReadOnlyFileIsReportedAndLeftAsItWas)
     const std::string old = Header + "x\n";
     writeBytes(file, old);
     chmod(file.c_str(), 0444);
-    const auto error = log.append("Fix", 1, 1, May1);
+    const auto error = log.append(CodePageText("Fix"), 1, 1, May1);
     ASSERT_TRUE(error);
     EXPECT_NE(error->find(file.string()), std::string::npos) << *error;
     EXPECT_NE(error->find("read-only"), std::string::npos) << *error;
@@ -197,7 +198,7 @@ TEST_F(ActivityLogFile, ReadOnlyFileIsReportedAndLeftAsItWas)
 TEST_F(ActivityLogFile, MissingDirectoryIsReported)
 {
     ActivityLog nowhere(dir / "gone" / "log.txt", CodePageConverter("UTF-8"));
-    const auto error = nowhere.append("Fix", 1, 1, May1);
+    const auto error = nowhere.append(CodePageText("Fix"), 1, 1, May1);
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("gone/log.txt"), std::string::npos) << *error;
     EXPECT_NE(error->find("No such file or directory"), std::string::npos) << *error;
@@ -206,7 +207,7 @@ TEST_F(ActivityLogFile, MissingDirectoryIsReported)
 TEST_F(ActivityLogFile, DirectoryInPlaceOfTheLogIsReported)
 {
     std::filesystem::create_directory(file);
-    const auto error = log.append("Fix", 1, 1, May1);
+    const auto error = log.append(CodePageText("Fix"), 1, 1, May1);
     ASSERT_TRUE(error);
     EXPECT_NE(error->find(file.string()), std::string::npos) << *error;
 }
@@ -220,7 +221,7 @@ TEST_F(ActivityLogFile, FullDiskDuringAppendLeavesTheOldLog)
         writeBytes(file, old);
         const int exit = runWithFileSizeLimit(old.size() + 10, [&] {
             ActivityLog child(file, CodePageConverter("UTF-8"));
-            const auto error = child.append("Fix", 1, 1, May1);
+            const auto error = child.append(CodePageText("Fix"), 1, 1, May1);
             return error && error->find("File too large") != std::string::npos ? 0 : 1;
         });
         EXPECT_EQ(exit, 0);

@@ -10,26 +10,28 @@ TEST(CodePageConverter, Cp1251ToAndFromUtf8)
 {
     const CodePageConverter cp1251("CP1251");
     EXPECT_FALSE(cp1251.isUtf8());
-    EXPECT_EQ(cp1251.toUtf8("\xD0\xE0\xE1\xEE\xF2\xE0 @ 5"), "Работа @ 5");
-    EXPECT_EQ(cp1251.fromUtf8("Работа @ 5"), "\xD0\xE0\xE1\xEE\xF2\xE0 @ 5");
-    EXPECT_EQ(cp1251.toUtf8("\xB3\xB2\xBF\xAF\xBA\xAA"), "іІїЇєЄ");
-    EXPECT_EQ(cp1251.fromUtf8("a中b"), "a?b");
-    EXPECT_EQ(cp1251.toUtf8("\x98"), "\xEF\xBF\xBD"); // the one byte CP1251 leaves undefined
+    EXPECT_EQ(cp1251.toUtf8(CodePageText("\xD0\xE0\xE1\xEE\xF2\xE0 @ 5")), "Работа @ 5");
+    EXPECT_EQ(cp1251.fromUtf8("Работа @ 5").bytes(), "\xD0\xE0\xE1\xEE\xF2\xE0 @ 5");
+    EXPECT_EQ(cp1251.toUtf8(CodePageText("\xB3\xB2\xBF\xAF\xBA\xAA")), "іІїЇєЄ");
+    EXPECT_EQ(cp1251.fromUtf8("a中b").bytes(), "a?b");
+    EXPECT_EQ(cp1251.toUtf8(CodePageText("\x98")),
+              "\xEF\xBF\xBD"); // the one byte CP1251 leaves undefined
 }
 
 TEST(CodePageConverter, Utf8KeepsValidTextAndReplacesInvalidBytes)
 {
     const CodePageConverter utf8("UTF-8");
     EXPECT_TRUE(utf8.isUtf8());
-    EXPECT_EQ(utf8.toUtf8("Работа 中 😀"), "Работа 中 😀");
-    EXPECT_EQ(utf8.toUtf8("a\xFF"
-                          "b"),
+    EXPECT_EQ(utf8.toUtf8(CodePageText("Работа 中 😀")), "Работа 中 😀");
+    EXPECT_EQ(utf8.toUtf8(CodePageText("a\xFF"
+                                       "b")),
               "a\xEF\xBF\xBD"
               "b");
-    EXPECT_EQ(utf8.toUtf8("\xC3"), "\xEF\xBF\xBD");                                 // cut sequence
-    EXPECT_EQ(utf8.toUtf8("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"); // a surrogate
-    EXPECT_EQ(utf8.toUtf8("\xC0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD");                 // overlong
-    EXPECT_EQ(utf8.toUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
+    EXPECT_EQ(utf8.toUtf8(CodePageText("\xC3")), "\xEF\xBF\xBD"); // cut sequence
+    EXPECT_EQ(utf8.toUtf8(CodePageText("\xED\xA0\x80")),
+              "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");                            // a surrogate
+    EXPECT_EQ(utf8.toUtf8(CodePageText("\xC0\x80")), "\xEF\xBF\xBD\xEF\xBF\xBD"); // overlong
+    EXPECT_EQ(utf8.toUtf8(CodePageText(std::string("a\0b", 3))), std::string("a\0b", 3));
     EXPECT_TRUE(CodePageConverter("utf8").isUtf8());
 }
 

@@ -3,7 +3,7 @@
 #include "SettingsFile.h"
 #include "TempDirectory.h"
 
-#include "../DesignDefaultsIni.h"
+#include "DesignDefaultsIni.h"
 
 #include <gtest/gtest.h>
 

@@ -31,10 +31,15 @@ public:
             events.push_back("click");
         boxes[box] = checked;
     }
-    std::vector<std::string> taskLines() const override { return lines; }
-    void setTaskLines(std::vector<std::string> l) override
+    std::vector<CodePageText> taskLines() const override
     {
-        lines = std::move(l);
+        return std::vector<CodePageText>(lines.begin(), lines.end());
+    }
+    void setTaskLines(std::vector<CodePageText> l) override
+    {
+        lines.clear();
+        for (const CodePageText &line : l)
+            lines.push_back(line.bytes());
         index = -1;
     }
     int taskIndex() const override { return index; }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Session.h"
+
+#include <QMenu>
+
+#include <optional>
+
+class QAction;
+
+// The display's right-click menu: the three languages as one radio group in
+// which no item may be checked as well, each named in its own language.
+class LanguageMenu : public QMenu
+{
+    Q_OBJECT
+
+public:
+    explicit LanguageMenu(QWidget *parent = nullptr);
+
+    // Checks the item of the language, or none.
+    void setCheckedLanguage(std::optional<Session::Language> language);
+
+signals:
+    void chosen(Session::Language language);
+
+private:
+    struct Item
+    {
+        QAction *action;
+        Session::Language language;
+    };
+    std::vector<Item> m_items;
+};
