@@ -26,12 +26,11 @@ public:
     void stop() override;
 
 private:
-    bool ensureSound();
+    bool loadSound();
 
     QString m_moduleDirectory;
     QString m_file;
     bool m_loop = false;
-    bool m_wanted = false;
-    bool m_silent = false;
+    bool m_noModule = false;
     std::unique_ptr<LoopedSound> m_sound;
 };
