@@ -12,7 +12,8 @@ class LoopedSound;
 // with it the whole sound system) is loaded at the first Play, so a program
 // that is not playing pays nothing for it. A file that is missing or cannot
 // be played gives the desktop's default beep instead; with no sound output,
-// or no sound module, the player says so once and stays silent.
+// or no sound module, the player says so once and stays silent; each Play
+// looks for the sound output again.
 class QtWavePlayer : public WavePlayer
 {
 public:
