@@ -163,9 +163,21 @@ private:
         if (!m_stream)
             return;
         pa_stream_set_write_callback(m_stream, nullptr, nullptr);
-        pa_stream_disconnect(m_stream);
+        if (pa_stream_get_state(m_stream) == PA_STREAM_CREATING) {
+            // The server has not made it yet, and it cannot be ended before: end
+            // it as soon as it is there. The context keeps it until then.
+            pa_stream_set_state_callback(m_stream, &PulseLoopedSound::endWhenReady, nullptr);
+        } else {
+            pa_stream_disconnect(m_stream);
+        }
         pa_stream_unref(m_stream);
         m_stream = nullptr;
+    }
+
+    static void endWhenReady(pa_stream *stream, void *)
+    {
+        if (pa_stream_get_state(stream) == PA_STREAM_READY)
+            pa_stream_disconnect(stream);
     }
 
     // The server has room for this many bytes: fill it from the sound,
@@ -175,25 +187,25 @@ private:
         auto *sound = static_cast<PulseLoopedSound *>(self);
         const std::vector<std::uint8_t> &samples = sound->m_wave.samples;
         while (bytes > 0) {
-            if (sound->m_position == samples.size()) {
-                if (!sound->m_looped) {
-                    // A sound shorter than the buffer would otherwise wait for more.
-                    pa_operation *o = pa_stream_trigger(stream, nullptr, nullptr);
-                    if (o)
-                        pa_operation_unref(o);
-                    return;
-                }
-                sound->m_position = 0;
+            if (!sound->m_looped && sound->m_position == samples.size()) {
+                // A sound shorter than the buffer would otherwise wait for more.
+                pa_operation *o = pa_stream_trigger(stream, nullptr, nullptr);
+                if (o)
+                    pa_operation_unref(o);
+                return;
             }
             void *block = nullptr;
             std::size_t size = bytes;
             if (pa_stream_begin_write(stream, &block, &size) < 0 || !block)
                 return;
-            std::size_t filled = 0;
             auto *out = static_cast<std::uint8_t *>(block);
-            while (filled < size && (sound->m_looped || sound->m_position < samples.size())) {
-                if (sound->m_position == samples.size())
+            std::size_t filled = 0;
+            while (filled < size) {
+                if (sound->m_position == samples.size()) {
+                    if (!sound->m_looped)
+                        break;
                     sound->m_position = 0;
+                }
                 const std::size_t n = std::min(size - filled, samples.size() - sound->m_position);
                 std::memcpy(out + filled, samples.data() + sound->m_position, n);
                 filled += n;

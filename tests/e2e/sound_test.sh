@@ -105,6 +105,19 @@ silent_after "$from" || fail "sound later than 100 ms after the untick"
 running || fail "the untick stopped the run"
 toggle_box
 within_100 "the sound stream came back at the box" "$(ms_until sound_on)" || fail "no sound after the tick"
+# Quick double clicks on the unticked box: each stream asked for is dropped
+# before the server has made it, and none may stay.
+from=$(mark)
+toggle_box
+for _ in 1 2 3 4 5 6; do
+  xdotool click --repeat 2 --delay 0 1
+  sleep 0.1
+done
+sleep 0.5
+sound_off || fail "a stream stayed after quick clicks on the box"
+silent_after "$from" || fail "sound after quick clicks on the box"
+toggle_box
+wait_for 3 sound_on || fail "no sound after the quick clicks"
 sleep 0.5
 from=$(mark)
 stop_run
