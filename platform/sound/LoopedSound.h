@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QString>
-
-#include <functional>
+#include <string>
 
 // One sound file played over the desktop's sound output, looped or once.
 // Lives in the sound module, which is loaded at the first Play.
@@ -11,13 +9,13 @@ class LoopedSound
 public:
     virtual ~LoopedSound() = default;
 
-    // Whether the desktop has any sound output at all.
-    virtual bool hasOutput() = 0;
-    // Plays the file from its beginning.
-    virtual void play(const QString &file, bool loop) = 0;
+    // Plays the file from its beginning, in place of any sound playing, and
+    // returns at once. False when the file holds no sound that can be played.
+    // Each Play looks for the sound output anew; without one the sound stays
+    // silent and the module says so once on standard error.
+    virtual bool play(const std::string &file, bool loop) = 0;
+    // Ends the sound at once; harmless when nothing plays.
     virtual void stop() = 0;
-    // Called when a file turns out not to be playable.
-    virtual void setErrorHandler(std::function<void()> onError) = 0;
 };
 
 // The name of the function the sound module exports: LoopedSound *(void).

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -25,33 +26,23 @@ void QtWavePlayer::setLoop(bool loop)
     m_loop = loop;
 }
 
-bool QtWavePlayer::ensureSound()
+bool QtWavePlayer::loadSound()
 {
     if (m_sound)
         return true;
-    if (m_silent)
+    if (m_noModule)
         return false;
-    m_silent = true;
     QLibrary module(QDir(m_moduleDirectory).filePath(QStringLiteral("hourwick_sound")));
     using Factory = LoopedSound *(*)();
     const auto create = reinterpret_cast<Factory>(module.resolve(LoopedSoundFactory));
     if (!create) {
+        m_noModule = true;
         std::fprintf(stderr,
                      "hourwick: the sound module is missing (%s); the tic-tac stays silent\n",
                      qPrintable(module.errorString()));
         return false;
     }
-    std::unique_ptr<LoopedSound> sound(create());
-    if (!sound->hasOutput()) {
-        std::fprintf(stderr, "hourwick: no sound output; the tic-tac stays silent\n");
-        return false;
-    }
-    sound->setErrorHandler([this] {
-        if (m_wanted)
-            QApplication::beep();
-    });
-    m_sound = std::move(sound);
-    m_silent = false;
+    m_sound.reset(create());
     return true;
 }
 
@@ -59,18 +50,16 @@ void QtWavePlayer::play()
 {
     if (m_file.isEmpty())
         return;
-    m_wanted = true;
     if (!QFileInfo(m_file).isFile()) {
         QApplication::beep();
         return;
     }
-    if (ensureSound())
-        m_sound->play(m_file, m_loop);
+    if (loadSound() && !m_sound->play(QFile::encodeName(m_file).toStdString(), m_loop))
+        QApplication::beep();
 }
 
 void QtWavePlayer::stop()
 {
-    m_wanted = false;
     if (m_sound)
         m_sound->stop();
 }

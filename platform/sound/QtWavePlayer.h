@@ -12,7 +12,8 @@ class LoopedSound;
 // with it the whole sound system) is loaded at the first Play, so a program
 // that is not playing pays nothing for it. A file that is missing or cannot
 // be played gives the desktop's default beep instead; with no sound output,
-// or no sound module, the player says so once and stays silent.
+// or no sound module, the player says so once and stays silent; each Play
+// looks for the sound output again.
 class QtWavePlayer : public WavePlayer
 {
 public:
@@ -26,12 +27,11 @@ public:
     void stop() override;
 
 private:
-    bool ensureSound();
+    bool loadSound();
 
     QString m_moduleDirectory;
     QString m_file;
     bool m_loop = false;
-    bool m_wanted = false;
-    bool m_silent = false;
+    bool m_noModule = false;
     std::unique_ptr<LoopedSound> m_sound;
 };

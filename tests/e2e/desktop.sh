@@ -2,7 +2,8 @@
 # own, and on request a session bus, a notification daemon (dunst, or
 # xfce-notifyd, or failing-notifications: one that cannot start), a tray host
 # (trayer, or panel: xfce4-panel), a window manager (wm or wm=openbox,
-# wm=xfwm4) and a sound server with a null sink. Everything started here is
+# wm=xfwm4) and a sound server with a null sink (audio: PulseAudio, or
+# audio=pipewire: PipeWire with its PulseAudio server). Everything started here is
 # stopped on exit. Source it, then call start_desktop with the parts the test
 # needs, in the order they start.
 
@@ -152,16 +153,54 @@ start_desktop() {
         E2E_PIDS+=($!)
         wait_for 10 wm_ready || fail "xfwm4 did not come up"
         ;;
-      audio)
-        export PULSE_RUNTIME_PATH=$XDG_RUNTIME_DIR/pulse
-        pulseaudio -n --daemonize=no --exit-idle-time=-1 --load=module-native-protocol-unix \
-          --load="module-null-sink sink_name=null" >"$E2E_TMP/pulse.log" 2>&1 &
-        E2E_PIDS+=($!)
-        wait_for 10 pactl info || fail "no sound server"
-        ;;
+      audio) start_sound_server pulseaudio ;;
+      audio=pipewire) start_sound_server pipewire ;;
       *) fail "unknown desktop part $part" ;;
     esac
   done
+}
+
+# A sound server with a null sink "null", the default sink: PulseAudio, or
+# PipeWire with its PulseAudio server and session manager as Debian 12 desktops
+# have it. Its processes are in SOUND_PIDS, so that a test can take it away.
+SOUND_PIDS=()
+start_sound_server() { # pulseaudio|pipewire
+  export PULSE_RUNTIME_PATH=$XDG_RUNTIME_DIR/pulse
+  if [ "$1" = pulseaudio ]; then
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --load=module-native-protocol-unix \
+      --load="module-null-sink sink_name=null" >>"$E2E_TMP/pulse.log" 2>&1 &
+    SOUND_PIDS+=($!)
+    E2E_PIDS+=($!)
+    wait_for 10 pactl info || fail "no sound server"
+    return 0
+  fi
+  # WirePlumber ends without a session bus: a desktop without one gets one
+  # for the sound servers alone.
+  if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ -z "${SOUND_BUS:-}" ]; then
+    SOUND_BUS=unix:path=$XDG_RUNTIME_DIR/sound-bus
+    E2E_PIDS+=($(dbus-daemon --session --fork --address="$SOUND_BUS" --print-pid=1))
+  fi
+  # The configuration and state of this machine's users are kept out.
+  local server
+  for server in pipewire wireplumber pipewire-pulse; do
+    [ "$server" = pipewire ] || wait_for 10 test -S "$XDG_RUNTIME_DIR/pipewire-0" || fail "no PipeWire"
+    DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-$SOUND_BUS} XDG_CONFIG_HOME=$E2E_TMP/config \
+      XDG_STATE_HOME=$E2E_TMP/state "$server" >>"$E2E_TMP/$server.log" 2>&1 &
+    SOUND_PIDS+=($!)
+    E2E_PIDS+=($!)
+  done
+  wait_for 10 pactl info || fail "no PulseAudio server on PipeWire"
+  pactl load-module module-null-sink sink_name=null >/dev/null || fail "no null sink on PipeWire"
+  pactl set-default-sink null
+}
+
+# Takes the sound server away, as when it ends or restarts.
+stop_sound_server() {
+  local pid
+  for pid in "${SOUND_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${SOUND_PIDS[@]}"; do wait_for 5 process_gone "$pid" || kill -9 "$pid" 2>/dev/null || true; done
+  SOUND_PIDS=()
+  rm -f "$XDG_RUNTIME_DIR/pipewire-0" "$XDG_RUNTIME_DIR/pipewire-0.lock"
 }
 
 # Copies the program (and what the build puts beside it) into a fresh
