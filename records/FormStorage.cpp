@@ -154,6 +154,7 @@ void FormStorage::applySettings(StoredControls &controls)
     applyBoolean(document, "LangEn_Checked", language(Language::En));
     applyBoolean(document, "LangRu_Checked", language(Language::Ru));
     applyBoolean(document, "LangUk_Checked", language(Language::Uk));
+    m_file.settle();
     controls.restorePlacement();
 }
 

@@ -12,8 +12,10 @@ FileStore::Error SettingsFile::load()
         m_readOnly = true;
         return read.error;
     }
-    if (read.exists)
+    if (read.exists) {
         m_document = IniDocument::parse(read.bytes);
+        m_original = read.bytes;
+    }
     return std::nullopt;
 }
 
@@ -25,16 +27,20 @@ FileStore::Error SettingsFile::write()
         FileStore::createPrivateDirectories(m_path.parent_path());
     if (m_damaged) {
         // The user's totals may still be in there, readable by hand.
-        const FileStore::ReadResult old = FileStore::readFile(m_path);
-        if (old.error)
-            return old.error;
-        if (old.exists) {
-            if (FileStore::Error error = FileStore::replaceFile(backupPath(), old.bytes))
+        if (m_original) {
+            if (FileStore::Error error = FileStore::replaceFile(backupPath(), *m_original))
                 return error;
         }
         m_damaged = false;
+        m_original.reset();
     }
     return FileStore::replaceFile(m_path, m_document.serialize());
+}
+
+void SettingsFile::settle()
+{
+    if (!m_damaged)
+        m_original.reset();
 }
 
 bool SettingsFile::markDamaged()

@@ -4,6 +4,8 @@
 #include "IniDocument.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 // The settings file "hourwick.ini" and its memory copy. The file is read once,
@@ -33,6 +35,9 @@ public:
     // next write keeps it first. True when it was not marked before and will
     // be kept (the storage is not read-only): the moment to tell the user.
     bool markDamaged();
+    // The file has been applied to the controls: unless it was marked damaged,
+    // its bytes as read at start are no longer needed.
+    void settle();
     // Where a damaged file is kept: its own name with ".bak" added, or with
     // ".1.bak", ".2.bak" ... when an earlier copy is there, which stays.
     // Chosen when the file is marked.
@@ -50,4 +55,7 @@ private:
     bool m_damaged = false;
     std::filesystem::path m_backupPath;
     bool m_damageSeen = false;
+    // The file as read, until it is applied: a write before that (the start
+    // keeping a run a crash cut short) must not cost a damaged file its bytes.
+    std::optional<std::string> m_original;
 };

@@ -257,6 +257,20 @@ TEST(FormStorage, DamagedFilesAreKeptBeforeTheFirstSaveAndTheUserIsToldWhere)
     }
 }
 
+TEST(FormStorage, ADamagedFileSavedBeforeItIsAppliedIsStillKeptWhole)
+{
+    // The start saves a run a crash cut short before the window shows, that is
+    // before the file is applied and found damaged.
+    const std::string bytes = "[Form1]\r\nFormVersion=zero\r\n[Form1\\ComboBoxTask_Items]\r\n"
+                              "Count=1\r\nItem0=Years @ 987654\r\n; a note\r\n";
+    Stored s(bytes);
+    ASSERT_EQ(s.file.write(), std::nullopt);
+    s.apply();
+    s.storage.storeSettings(s.controls);
+    ASSERT_EQ(s.file.write(), std::nullopt);
+    EXPECT_EQ(readBytes(s.dir / "hourwick.ini.bak"), bytes);
+}
+
 TEST(FormStorage, ASoundFileIsNotKept)
 {
     Stored s(DesignDefaults);
