@@ -60,14 +60,14 @@ public:
         std::optional<WaveFile> wave = WaveFile::read(file);
         if (!wave)
             return false;
-        pa_sample_spec spec{sampleFormat(wave->encoding), wave->rate, std::uint8_t(wave->channels)};
-        if (!pa_sample_spec_valid(&spec))
+        pa_sample_spec format{sampleFormat(wave->encoding), wave->rate, std::uint8_t(wave->channels)};
+        if (!pa_sample_spec_valid(&format))
             return false;
 
         pa_threaded_mainloop_lock(m_loop);
         dropStream();
         m_wave = std::move(*wave);
-        m_spec = spec;
+        m_sampleFormat = format;
         m_looped = loop;
         m_wanted = true;
         const pa_context_state_t state = m_context ? pa_context_get_state(m_context) : PA_CONTEXT_FAILED;
@@ -139,18 +139,18 @@ private:
 
     void openStream()
     {
-        m_stream = pa_stream_new(m_context, "tic-tac", &m_spec, nullptr);
+        m_stream = pa_stream_new(m_context, "tic-tac", &m_sampleFormat, nullptr);
         if (!m_stream) {
             std::fprintf(stderr, "hourwick: the sound server refused the tic-tac: %s\n",
                          pa_strerror(pa_context_errno(m_context)));
             return;
         }
         m_position = 0;
-        const auto frame = std::uint32_t(pa_frame_size(&m_spec));
+        const auto frame = std::uint32_t(pa_frame_size(&m_sampleFormat));
         pa_buffer_attr attr{};
-        attr.tlength = std::uint32_t(pa_usec_to_bytes(AheadUsec, &m_spec)) / frame * frame;
+        attr.tlength = std::uint32_t(pa_usec_to_bytes(AheadUsec, &m_sampleFormat)) / frame * frame;
         attr.maxlength = attr.tlength;
-        attr.minreq = std::uint32_t(pa_usec_to_bytes(RefillUsec, &m_spec)) / frame * frame;
+        attr.minreq = std::uint32_t(pa_usec_to_bytes(RefillUsec, &m_sampleFormat)) / frame * frame;
         attr.prebuf = std::uint32_t(-1);
         attr.fragsize = std::uint32_t(-1);
         pa_stream_set_write_callback(m_stream, &PulseLoopedSound::wanted, this);
@@ -221,7 +221,7 @@ private:
     pa_context *m_context = nullptr;
     pa_stream *m_stream = nullptr;
     WaveFile m_wave;
-    pa_sample_spec m_spec{};
+    pa_sample_spec m_sampleFormat{};
     std::size_t m_position = 0;
     bool m_looped = true;
     bool m_wanted = false;
