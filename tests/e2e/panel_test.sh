@@ -150,7 +150,10 @@ hide_window
 lived=$(balloon_ms own_window own-balloon) || fail "no balloon of the program's own, or it stayed"
 echo "own balloon taken away after ${lived} ms"
 # It comes once the failed call has been answered, and goes 5000 ms after it was asked for.
-[ "$lived" -ge 4500 ] && [ "$lived" -le 5100 ] || fail "the balloon was taken away after ${lived} ms"
+# Seen from outside by polling, which a loaded machine delays by a few hundred
+# ms; the removal's own precision is measured on the bus by the attention test
+# and on a clock by the tray's tests.
+[ "$lived" -ge 4500 ] && [ "$lived" -le 5400 ] || fail "the balloon was taken away after ${lived} ms"
 wait_for 10 own_window || fail "no second balloon"
 read -r bx by bw bh < <(window_geometry "$(own_window)")
 xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
