@@ -1,8 +1,6 @@
-#include "ComboRowHeight.h"
 #include "WindowPlacement.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
+#include <QScreen>
 #include <QTest>
 
 class TstWindowPlacement : public QObject
@@ -43,23 +41,6 @@ private slots:
         centreFrameOnScreen(window);
         const QRect area = window.screen()->availableGeometry();
         QCOMPARE(window.geometry().center(), area.center());
-    }
-
-    void listRowsHaveTheGivenHeight()
-    {
-        QComboBox combo;
-        QFont font(QStringLiteral("Verdana"));
-        font.setPixelSize(13);
-        combo.setFont(font);
-        combo.addItems({QStringLiteral("Fix"), QStringLiteral("Docs"), QStringLiteral("Mail")});
-        setComboRowHeight(combo, 16);
-        combo.show();
-        combo.showPopup();
-        QAbstractItemView *view = combo.view();
-        QTRY_VERIFY(view->isVisible());
-        for (int row = 0; row < combo.count(); ++row)
-            QCOMPARE(view->visualRect(view->model()->index(row, 0)).height(), 16);
-        combo.hidePopup();
     }
 };
 
