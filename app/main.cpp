@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "EndingDeadline.h"
 #include "FileSizeLimit.h"
 #include "FileStore.h"
 #include "FontWarmup.h"
@@ -84,7 +85,7 @@ int main(int argc, char *argv[])
     // as Stop does, then closes the window, within a few seconds whatever happens.
     TerminationSignals termination;
     const auto endWithoutAsking = [&window] {
-        TerminationSignals::limitEnding(5);
+        limitEnding(5);
         window.endWithoutAsking();
     };
     QObject::connect(&termination, &TerminationSignals::received, &window, endWithoutAsking);

@@ -13,11 +13,6 @@ public:
     explicit TerminationSignals(QObject *parent = nullptr);
     ~TerminationSignals() override;
 
-    // From now on the program ends within the limit however its ending fares
-    // (a hung file system, a stuck desktop), saying so on the standard error;
-    // a second request to end ends it at once.
-    static void limitEnding(int seconds);
-
 signals:
     void received();
 };

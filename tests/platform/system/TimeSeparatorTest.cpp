@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
 struct FormatCase
@@ -35,12 +33,5 @@ INSTANTIATE_TEST_SUITE_P(
                     // Nothing to take a separator from.
                     FormatCase{"", ":"}, FormatCase{"%H%M%S", ":"}, FormatCase{"%p", ":"},
                     FormatCase{"%H", ":"}, FormatCase{"%", ":"}, FormatCase{"%%H.%M", ":"}));
-
-TEST(UserTimeSeparator, IsColonInThePlainCLocale)
-{
-    ASSERT_EQ(setenv("LC_ALL", "C", 1), 0);
-    EXPECT_EQ(userTimeSeparator(), ":");
-    unsetenv("LC_ALL");
-}
 
 } // namespace

@@ -1,8 +1,0 @@
-#include "FileSizeLimit.h"
-
-#include <csignal>
-
-void keepRunningAtFileSizeLimit()
-{
-    std::signal(SIGXFSZ, SIG_IGN);
-}
