@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 // A fresh directory for one test, removed with everything in it afterwards.
@@ -12,9 +12,12 @@ class TempDirectory
 public:
     TempDirectory()
     {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "hourwick-test.XXXXXX").string();
-        m_path = mkdtemp(pattern.data());
+        // Creating the folder is what claims the name, on every system.
+        std::random_device random;
+        do {
+            m_path = std::filesystem::temp_directory_path() /
+                     ("hourwick-test." + std::to_string(random()));
+        } while (!std::filesystem::create_directory(m_path));
     }
     ~TempDirectory()
     {
