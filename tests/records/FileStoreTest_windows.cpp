@@ -77,8 +77,8 @@ protected:
     }
 };
 
-// The file is renamed over, which no system allows while another handle has
-// it open, however it shares it: the call fails and the file stays as it was.
+// The file is renamed over, which the system refuses while another handle
+// has it open, however it shares it: the call fails and the file stays whole.
 TEST_F(FileStoreOnWindows, AFileOpenElsewhereIsNotReplacedAndStaysWhole)
 {
     const OpenCase cases[] = {
