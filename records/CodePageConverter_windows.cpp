@@ -1,6 +1,7 @@
 #include "CodePageConverter.h"
 
 #include <string>
+#include <string_view>
 #include <windows.h>
 
 namespace {
@@ -21,18 +22,65 @@ std::wstring toWide(UINT codePage, std::string_view text)
         MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(n), L'\0');
     MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
+    // The system's tables pass a byte that the code page leaves undefined
+    // through as the C1 control of the same number (0x98 of Windows-1251 as
+    // U+0098); no ANSI code page gives those controls a byte of their own.
+    if (codePage != CP_UTF8) {
+        for (wchar_t &c : wide) {
+            if (c >= 0x80 && c <= 0x9F)
+                c = 0xFFFD;
+        }
+    }
     return wide;
 }
 
-std::string fromWide(UINT codePage, const std::wstring &wide)
+std::string toUtf8Bytes(const std::wstring &wide)
 {
     if (wide.empty())
         return {};
-    const int n = WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()),
+    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
                                       nullptr, 0, nullptr, nullptr);
     std::string text(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), text.data(), n,
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), n,
                         nullptr, nullptr);
+    return text;
+}
+
+// The bytes of UTF-16 text in the code page; usedDefault tells whether a
+// character had none. No "best fit": a look-alike letter ("e" for "é") would
+// change the user's text without a sign.
+std::string toCodePageBytes(UINT codePage, std::wstring_view wide, BOOL &usedDefault)
+{
+    usedDefault = FALSE;
+    if (wide.empty())
+        return {};
+    const int n = WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, wide.data(),
+                                      static_cast<int>(wide.size()), nullptr, 0, "?", nullptr);
+    std::string text(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
+                        text.data(), n, "?", &usedDefault);
+    return text;
+}
+
+// Text the code page cannot hold whole is converted a character at a time,
+// so that one "?" stands for a character outside the basic plane too, not
+// one for each half of its surrogate pair.
+std::string fromWide(UINT codePage, const std::wstring &wide)
+{
+    BOOL usedDefault = FALSE;
+    std::string text = toCodePageBytes(codePage, wide, usedDefault);
+    if (!usedDefault)
+        return text;
+    text.clear();
+    const std::wstring_view rest(wide);
+    for (std::size_t i = 0; i < rest.size();) {
+        const std::size_t length =
+            IS_HIGH_SURROGATE(rest[i]) && i + 1 < rest.size() && IS_LOW_SURROGATE(rest[i + 1]) ? 2
+                                                                                            : 1;
+        const std::string bytes = toCodePageBytes(codePage, rest.substr(i, length), usedDefault);
+        text += usedDefault ? std::string("?") : bytes;
+        i += length;
+    }
     return text;
 }
 
@@ -48,7 +96,7 @@ std::string CodePageConverter::toUtf8(const CodePageText &text) const
 {
     if (m_isUtf8)
         return sanitizedUtf8(text.bytes());
-    return fromWide(CP_UTF8, toWide(codePageNumber(m_codePage), text.bytes()));
+    return toUtf8Bytes(toWide(codePageNumber(m_codePage), text.bytes()));
 }
 
 CodePageText CodePageConverter::fromUtf8(std::string_view utf8) const

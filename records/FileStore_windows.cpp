@@ -114,6 +114,10 @@ void removeLeftoverTemporaries(const std::filesystem::path &file)
 Error replaceFile(const std::filesystem::path &link, std::string_view bytes)
 {
     const std::filesystem::path file = finalTarget(link);
+    // Some systems rename over a read-only file, others refuse to: it is
+    // refused here, before anything is written.
+    if (isReadOnly(file))
+        return "Cannot write file \"" + file.string() + "\": the file is read-only";
     std::filesystem::path temporary = file;
     temporary += L".new";
     {
@@ -156,7 +160,9 @@ Error appendToFile(const std::filesystem::path &file, std::string_view bytes,
                    std::uint64_t expectedSize, bool &changed)
 {
     changed = false;
-    Handle out{CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+    // Readers (a viewer of the log) may keep the file open; no other writer
+    // may come between the size check and the append.
+    Handle out{CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr)};
     if (out.h == INVALID_HANDLE_VALUE)
         return describe("Cannot open file", file, GetLastError());

@@ -1,15 +1,10 @@
 #include "ActivityLog.h"
-#include "ChildProcess.h"
+#include "ActivityLogFile.h"
 #include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 namespace {
-
-const LocalTime May1{2024, 5, 1, 14, 3, 7};
-const std::string Header = "Stop                  Time       All        Task\r\n";
 
 struct LineCase
 {
@@ -105,14 +100,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ContentCase{"\n", "\r\nNEW\r\n"}, ContentCase{"\n\r", "\r\n\r\nNEW\r\n"},
                     ContentCase{std::string("z\0y\n", 4), std::string("z\0y\r\nNEW\r\n", 10)}));
 
-class ActivityLogFile : public testing::Test
-{
-protected:
-    TempDirectory dir;
-    std::filesystem::path file = dir / "log.txt";
-    ActivityLog log{file, CodePageConverter("UTF-8")};
-};
-
 TEST_F(ActivityLogFile, FirstAppendCreatesHeaderAndLine)
 {
     EXPECT_EQ(log.append(CodePageText("Fix"), 25, 125, May1), std::nullopt);
@@ -141,21 +128,6 @@ TEST_F(ActivityLogFile, MixedLineEndsAreRewrittenAndOldUtf8IsKept)
                                    "2024-05-01 14:03:07   00:00:01   00:00:01   Fix\r\n");
 }
 
-TEST_F(ActivityLogFile, OwnFormIsAppendedInPlace)
-{
-    writeBytes(file, Header + "x\r\n");
-    struct stat before = {};
-    stat(file.c_str(), &before);
-    ASSERT_EQ(log.append(CodePageText("A"), 1, 1, May1), std::nullopt);
-    ASSERT_EQ(log.append(CodePageText("B"), 2, 3, May1), std::nullopt);
-    struct stat after = {};
-    stat(file.c_str(), &after);
-    EXPECT_EQ(before.st_ino, after.st_ino);
-    EXPECT_EQ(readBytes(file), Header + "x\r\n" +
-                                   "2024-05-01 14:03:07   00:00:01   00:00:01   A\r\n" +
-                                   "2024-05-01 14:03:07   00:00:02   00:00:03   B\r\n");
-}
-
 TEST_F(ActivityLogFile, ChangeByAnotherProgramBetweenAppendsIsSeen)
 {
     ASSERT_EQ(log.append(CodePageText("A"), 1, 1, May1), std::nullopt);
@@ -173,62 +145,12 @@ TEST_F(ActivityLogFile, CodePageTaskTextIsWrittenAsUtf8)
     EXPECT_EQ(readBytes(file), Header + "2024-05-01 14:03:07   01:00:00   01:00:00   Работа\r\n");
 }
 
-TEST_F(ActivityLogFile, NewFileGetsTheUsualPermissionsAndOldOnesAreKept)
-{
-    writeBytes(file, "a\n");
-    chmod(file.c_str(), 0640);
-    ASSERT_EQ(log.append(CodePageText("A"), 1, 1, May1), std::nullopt); // a rewrite
-    struct stat st = {};
-    stat(file.c_str(), &st);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
-}
-
-TEST_F(ActivityLogFile, ReadOnlyFileIsReportedAndLeftAsItWas)
-{
-    const std::string old = Header + "x\n";
-    writeBytes(file, old);
-    chmod(file.c_str(), 0444);
-    const auto error = log.append(CodePageText("Fix"), 1, 1, May1);
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->find(file.string()), std::string::npos) << *error;
-    EXPECT_NE(error->find("read-only"), std::string::npos) << *error;
-    EXPECT_EQ(readBytes(file), old);
-}
-
-TEST_F(ActivityLogFile, MissingDirectoryIsReported)
-{
-    ActivityLog nowhere(dir / "gone" / "log.txt", CodePageConverter("UTF-8"));
-    const auto error = nowhere.append(CodePageText("Fix"), 1, 1, May1);
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->find("gone/log.txt"), std::string::npos) << *error;
-    EXPECT_NE(error->find("No such file or directory"), std::string::npos) << *error;
-}
-
 TEST_F(ActivityLogFile, DirectoryInPlaceOfTheLogIsReported)
 {
     std::filesystem::create_directory(file);
     const auto error = log.append(CodePageText("Fix"), 1, 1, May1);
     ASSERT_TRUE(error);
     EXPECT_NE(error->find(file.string()), std::string::npos) << *error;
-}
-
-TEST_F(ActivityLogFile, FullDiskDuringAppendLeavesTheOldLog)
-{
-    // Own form (appended in place) and foreign form (rewritten): a disk that
-    // fills up part way leaves the old bytes in both cases.
-    for (const std::string &old :
-         {Header + std::string(1000, 'x') + "\r\n", std::string(1000, 'y') + "\n"}) {
-        writeBytes(file, old);
-        const int exit = runWithFileSizeLimit(old.size() + 10, [&] {
-            ActivityLog child(file, CodePageConverter("UTF-8"));
-            const auto error = child.append(CodePageText("Fix"), 1, 1, May1);
-            return error && error->find("File too large") != std::string::npos ? 0 : 1;
-        });
-        EXPECT_EQ(exit, 0);
-        EXPECT_EQ(readBytes(file), old);
-        for (const auto &entry : std::filesystem::directory_iterator(dir.path()))
-            EXPECT_EQ(entry.path().filename(), "log.txt") << "a temporary file was left";
-    }
 }
 
 } // namespace

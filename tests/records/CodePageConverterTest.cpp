@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
 TEST(CodePageConverter, Cp1251ToAndFromUtf8)
@@ -16,6 +14,73 @@ TEST(CodePageConverter, Cp1251ToAndFromUtf8)
     EXPECT_EQ(cp1251.fromUtf8("a中b").bytes(), "a?b");
     EXPECT_EQ(cp1251.toUtf8(CodePageText("\x98")),
               "\xEF\xBF\xBD"); // the one byte CP1251 leaves undefined
+}
+
+// Task names as the user's ANSI code page holds them, each with its known bytes.
+TEST(CodePageConverter, AnsiCodePagesHoldTheirOwnLettersExactly)
+{
+    const struct
+    {
+        const char *codePage;
+        std::string utf8;
+        std::string bytes;
+    } cases[] = {
+        {"CP1251", "Звіт для Ївги", "\xC7\xE2\xB3\xF2 \xE4\xEB\xFF \xAF\xE2\xE3\xE8"},
+        {"CP1251", "Отчёт за квартал", "\xCE\xF2\xF7\xB8\xF2 \xE7\xE0 \xEA\xE2\xE0\xF0\xF2\xE0\xEB"},
+        {"CP1251", "Ґанок @ 3600", "\xA5\xE0\xED\xEE\xEA @ 3600"},
+        {"CP1251", "Счёт №7 — €", "\xD1\xF7\xB8\xF2 \xB9" "7 \x97 \x88"},
+        {"CP1252", "Café Müller", "Caf\xE9 M\xFCller"},
+        {"CP1252", "Ærøskøbing Straße @ 60", "\xC6r\xF8sk\xF8" "bing Stra\xDF" "e @ 60"},
+        {"CP1252", "€ „Über“ – ÿ", "\x80 \x84\xDC" "ber\x93 \x96 \xFF"},
+        {"cp1252", "plain ASCII = ; @ 5", "plain ASCII = ; @ 5"},
+    };
+    for (const auto &c : cases) {
+        const CodePageConverter converter(c.codePage);
+        EXPECT_FALSE(converter.isUtf8()) << c.codePage;
+        EXPECT_EQ(converter.fromUtf8(c.utf8).bytes(), c.bytes) << c.codePage << " " << c.utf8;
+        EXPECT_EQ(converter.toUtf8(CodePageText(c.bytes)), c.utf8) << c.codePage << " " << c.utf8;
+    }
+}
+
+// What a code page cannot hold becomes "?", one for each character, never a
+// look-alike letter; bytes it leaves undefined read as U+FFFD.
+TEST(CodePageConverter, WhatACodePageCannotHoldOrReadIsMarked)
+{
+    const struct
+    {
+        const char *codePage;
+        std::string utf8;
+        std::string bytes;
+    } toCodePage[] = {
+        {"CP1252", "Звіт для Ївги", "???? ??? ????"},
+        {"CP1252", "Отчёт за квартал", "????? ?? ???????"},
+        {"CP1252", "Fix 中😀 @ 5", "Fix ?? @ 5"},
+        {"CP1251", "Café Müller", "Caf? M?ller"},
+        {"CP1251", "Łódź", "??d?"},
+        {"CP1252", "Łódź", "?\xF3" "d?"},
+    };
+    for (const auto &c : toCodePage)
+        EXPECT_EQ(CodePageConverter(c.codePage).fromUtf8(c.utf8).bytes(), c.bytes)
+            << c.codePage << " " << c.utf8;
+
+    const std::string replacement = "\xEF\xBF\xBD";
+    const struct
+    {
+        const char *codePage;
+        std::string bytes;
+        std::string utf8;
+    } fromCodePage[] = {
+        {"CP1251", "\x98", replacement},
+        {"CP1251", "\xC7\x98\xE2", "З" + replacement + "в"},
+        {"CP1252", "a\x81" "b\x8D" "c\x8F" "d\x90" "e\x9D",
+         "a" + replacement + "b" + replacement + "c" + replacement + "d" + replacement + "e" +
+             replacement},
+    };
+    for (const auto &c : fromCodePage)
+        EXPECT_EQ(CodePageConverter(c.codePage).toUtf8(CodePageText(c.bytes)), c.utf8)
+            << c.codePage;
+    // Invalid UTF-8 handed in is marked before it is converted.
+    EXPECT_EQ(CodePageConverter("CP1251").fromUtf8("\xD0\x97\xFF").bytes(), "\xC7?");
 }
 
 TEST(CodePageConverter, Utf8KeepsValidTextAndReplacesInvalidBytes)
@@ -33,18 +98,6 @@ TEST(CodePageConverter, Utf8KeepsValidTextAndReplacesInvalidBytes)
     EXPECT_EQ(utf8.toUtf8(CodePageText("\xC0\x80")), "\xEF\xBF\xBD\xEF\xBF\xBD"); // overlong
     EXPECT_EQ(utf8.toUtf8(CodePageText(std::string("a\0b", 3))), std::string("a\0b", 3));
     EXPECT_TRUE(CodePageConverter("utf8").isUtf8());
-}
-
-TEST(CodePageConverter, LocaleWithoutCodePageCountsAsUtf8)
-{
-    const char *saved = std::getenv("LC_ALL");
-    const std::string restore = saved ? saved : "";
-    setenv("LC_ALL", "C", 1);
-    EXPECT_TRUE(CodePageConverter::system().isUtf8());
-    if (saved)
-        setenv("LC_ALL", restore.c_str(), 1);
-    else
-        unsetenv("LC_ALL");
 }
 
 } // namespace

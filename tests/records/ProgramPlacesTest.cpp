@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -65,15 +63,5 @@ INSTANTIATE_TEST_SUITE_P(
         PlacesCase{"NoConfiguredFolder", "usr/bin", "", "/xdg", true, "usr/bin",
                    "usr/lib/hourwick"}),
     [](const testing::TestParamInfo<PlacesCase> &info) { return std::string(info.param.name); });
-
-TEST(ProgramPlaces, ConfiguredFolderReachedThroughALinkIsTheSame)
-{
-    TempDirectory root;
-    fs::create_directories(root / "usr/bin");
-    fs::create_directory_symlink("usr/bin", root / "bin");
-    const ProgramPlaces places =
-        programPlaces(root / "usr/bin", {root / "bin", ""}, "", root / "home");
-    EXPECT_EQ(places.data, root / "home/.local/share/hourwick");
-}
 
 } // namespace
