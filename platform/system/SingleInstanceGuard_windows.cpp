@@ -6,11 +6,18 @@ SingleInstanceGuard::SingleInstanceGuard(const std::string &name)
 {
     // A named semaphore in the session's namespace; the system removes it when
     // the last copy holding it ends.
+    SetLastError(ERROR_SUCCESS);
     HANDLE semaphore = CreateSemaphoreA(nullptr, 1, 2, name.c_str());
     const DWORD error = GetLastError();
     if (!semaphore)
         return;
     m_anotherCopy = error == ERROR_ALREADY_EXISTS;
+    if (m_anotherCopy) {
+        // A refused copy that stays a while (its message is open) must not keep
+        // the mark alive after the copy that holds it has ended.
+        CloseHandle(semaphore);
+        return;
+    }
     m_handle = reinterpret_cast<long long>(semaphore);
 }
 

@@ -1,8 +1,8 @@
+#include "TempDirectory.h"
 #include "WaveFile.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -189,19 +189,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WaveFileRead, ReadsTheFileAndNothingWhenThereIsNone)
 {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "hourwick-wavefile-test.wav";
-    std::FILE *f = std::fopen(path.c_str(), "wb");
-    ASSERT_TRUE(f);
+    const TempDirectory dir;
+    const std::filesystem::path path = dir / "sound.wav";
     Bytes big(200000);
     for (std::size_t i = 0; i < big.size(); ++i)
         big[i] = std::uint8_t(i * 7);
     const Bytes file = riff({fmtChunk(1, 1, 22050, 16), dataChunk(big)});
-    ASSERT_EQ(std::fwrite(file.data(), 1, file.size(), f), file.size());
-    std::fclose(f);
+    writeBytes(path, std::string(file.begin(), file.end()));
     const std::optional<WaveFile> wave = WaveFile::read(path.string());
-    std::filesystem::remove(path);
     ASSERT_TRUE(wave);
     EXPECT_EQ(wave->samples, big);
+    std::filesystem::remove(path);
     EXPECT_FALSE(WaveFile::read(path.string()));
 }
 
