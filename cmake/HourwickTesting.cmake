@@ -30,15 +30,23 @@ if(HOURWICK_WINDOWS_BUILD)
 endif()
 
 # A GoogleTest program. The sources named LINUX_SOURCES or WINDOWS_SOURCES
-# are built on that OS only; a POSIX program is not built for Windows. When
-# a sanitized build of the Qt-free libraries is named, the same program from
-# that build is run as a test of its own too, unless it needs Qt (QT); when
-# a Windows build is named, its program runs under Wine, unless it needs Qt
-# or POSIX. In a Windows build a program is one test, as starting Wine for
-# every case would take minutes.
+# are built on that OS only; a POSIX program is not built for Windows, a
+# WINDOWS program only for Windows. When a sanitized build of the Qt-free
+# libraries is named, the same program from that build is run as a test of
+# its own too, unless it needs Qt (QT); when a Windows build is named, its
+# program runs under Wine, unless it needs Qt or POSIX. In a Windows build a
+# program is one test, as starting Wine for every case would take minutes.
 function(hourwick_gtest name)
-    cmake_parse_arguments(ARG "QT;POSIX" "" "SOURCES;LIBRARIES;LINUX_SOURCES;WINDOWS_SOURCES" ${ARGN})
-    if(WIN32 AND ARG_POSIX)
+    cmake_parse_arguments(ARG "QT;POSIX;WINDOWS" "" "SOURCES;LIBRARIES;LINUX_SOURCES;WINDOWS_SOURCES" ${ARGN})
+    file(RELATIVE_PATH here ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+    if(HOURWICK_WINDOWS_BUILD AND NOT ARG_QT AND NOT ARG_POSIX)
+        # The programs of one prefix share its registry, where Wine keeps the
+        # locale's settings of the program started last: they take turns.
+        add_test(NAME windows.${name} COMMAND wine ${HOURWICK_WINDOWS_BUILD}/${here}/${name}.exe)
+        set_tests_properties(windows.${name} PROPERTIES
+            FIXTURES_REQUIRED wine RESOURCE_LOCK wine_prefix ENVIRONMENT "${HOURWICK_WINE_ENVIRONMENT}")
+    endif()
+    if((WIN32 AND ARG_POSIX) OR (NOT WIN32 AND ARG_WINDOWS))
         return()
     endif()
     add_executable(${name} ${ARG_SOURCES})
@@ -55,16 +63,10 @@ function(hourwick_gtest name)
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
             PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
     endif()
-    file(RELATIVE_PATH here ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
     if(HOURWICK_SANITIZED_BUILD AND NOT ARG_QT)
         add_test(NAME sanitized.${name} COMMAND ${HOURWICK_SANITIZED_BUILD}/${here}/${name})
         set_tests_properties(sanitized.${name} PROPERTIES
             ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
-    endif()
-    if(HOURWICK_WINDOWS_BUILD AND NOT ARG_QT AND NOT ARG_POSIX)
-        add_test(NAME windows.${name} COMMAND wine ${HOURWICK_WINDOWS_BUILD}/${here}/${name}.exe)
-        set_tests_properties(windows.${name} PROPERTIES
-            FIXTURES_REQUIRED wine ENVIRONMENT "${HOURWICK_WINE_ENVIRONMENT}")
     endif()
 endfunction()
 
