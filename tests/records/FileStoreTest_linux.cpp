@@ -39,15 +39,6 @@ int withoutPrivileges(const fs::path &ownedTree, const std::function<int()> &wor
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
 }
 
-std::vector<std::string> namesIn(const fs::path &directory)
-{
-    std::vector<std::string> names;
-    for (const auto &entry : fs::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class FileStoreTest : public testing::Test
 {
 protected:

@@ -3,21 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <windows.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> namesIn(const fs::path &directory)
-{
-    std::vector<std::string> names;
-    for (const auto &entry : fs::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // A handle that another program keeps open on a file.
 class OtherHandle
