@@ -191,7 +191,9 @@ start_sound_server() { # pulseaudio|pipewire
   done
   wait_for 10 pactl info || fail "no PulseAudio server on PipeWire"
   pactl load-module module-null-sink sink_name=null >/dev/null || fail "no null sink on PipeWire"
-  pactl set-default-sink null
+  # The default sink is kept by the session manager, which on a busy machine
+  # may not be ready for it yet ("Not supported").
+  wait_for 10 pactl set-default-sink null || fail "the null sink did not become the default"
 }
 
 # Takes the sound server away, as when it ends or restarts.
