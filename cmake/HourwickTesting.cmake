@@ -17,17 +17,13 @@ set(HOURWICK_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
 file(MAKE_DIRECTORY ${HOURWICK_TEST_RUNTIME_DIR})
 file(CHMOD ${HOURWICK_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
-# A Windows build named here is built by a test of its own, at the lowest
-# priority, beside the other tests, which leave much of a small machine idle
-# while they wait on their desktops. Wine runs its programs in a prefix of
-# this build's own, made by another test.
+# Wine runs the programs of a Windows build in a prefix of the build's own,
+# made by the first test that needs it.
 set(HOURWICK_WINDOWS_BUILD "" CACHE PATH
     "A Windows build of the Qt-free libraries whose tests this build runs under Wine")
 if(HOURWICK_WINDOWS_BUILD)
     set(HOURWICK_WINE_ENVIRONMENT
         "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=")
-    add_test(NAME windows.build COMMAND nice -n 19 ${CMAKE_COMMAND} --build ${HOURWICK_WINDOWS_BUILD})
-    set_tests_properties(windows.build PROPERTIES FIXTURES_SETUP wine TIMEOUT 900)
     add_test(NAME windows.prefix COMMAND wineboot --init)
     set_tests_properties(windows.prefix PROPERTIES
         FIXTURES_SETUP wine ENVIRONMENT "${HOURWICK_WINE_ENVIRONMENT}" TIMEOUT 120)
