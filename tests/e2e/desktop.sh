@@ -235,7 +235,9 @@ main_window() {
 
 process_gone() { ! kill -0 "$1" 2>/dev/null; }
 
-window_geometry() { # id -> "x y width height"
+window_geometry() { # id -> "x y width height"; nothing for no id
+  # Without an id xwininfo would wait for a click on a window.
+  [ -n "$1" ] || return 1
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
     /^  Width/{w=$2} /^  Height/{h=$2} END{print x, y, w, h}'
 }

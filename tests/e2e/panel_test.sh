@@ -130,8 +130,9 @@ own_window() { # a visible window of the program, neither the main window nor it
   done
   return 1
 }
-wait_for 5 own_window || fail "no tip over the XEmbed icon"
-read -r _ _ _ tip_h < <(window_geometry "$(own_window)")
+# Measured when seen: a tip may be gone again a moment later.
+tip_seen() { read -r _ _ _ tip_h < <(window_geometry "$(own_window)") && [ -n "$tip_h" ]; }
+wait_for 5 tip_seen || fail "no tip over the XEmbed icon"
 import -window root -crop 400x120+0+0 "$ARTIFACTS/panel-xembed-tip.png"
 [ "$tip_h" -lt 40 ] || fail "the tip is $tip_h px high: the task name was drawn as markup"
 xdotool mousemove 640 600

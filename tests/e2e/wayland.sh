@@ -48,6 +48,7 @@ start_wayland() { # sway | mutter | kwin
 
   DBUS_PID=$(in_session dbus-daemon --session --fork --address="$DBUS_SESSION_BUS_ADDRESS" --print-pid=1) ||
     fail "no session bus"
+  E2E_PIDS+=("$DBUS_PID")
   case $WL_COMPOSITOR in
     sway)
       printf '%s\n' "output HEADLESS-1 resolution 1280x1024" "xwayland ${WL_XWAYLAND:-disable}" >"$WL_HOME/sway.conf"
