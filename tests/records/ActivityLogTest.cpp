@@ -145,6 +145,19 @@ TEST_F(ActivityLogFile, CodePageTaskTextIsWrittenAsUtf8)
     EXPECT_EQ(readBytes(file), Header + "2024-05-01 14:03:07   01:00:00   01:00:00   Работа\r\n");
 }
 
+TEST_F(ActivityLogFile, ReadOnlyFileIsReportedAndLeftAsItWas)
+{
+    const std::string old = Header + "x\n";
+    writeBytes(file, old);
+    setReadOnly(file, true);
+    const auto error = log.append(CodePageText("Fix"), 1, 1, May1);
+    setReadOnly(file, false);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find(file.string()), std::string::npos) << *error;
+    EXPECT_NE(error->find("read-only"), std::string::npos) << *error;
+    EXPECT_EQ(readBytes(file), old);
+}
+
 TEST_F(ActivityLogFile, DirectoryInPlaceOfTheLogIsReported)
 {
     std::filesystem::create_directory(file);

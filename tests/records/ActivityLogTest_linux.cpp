@@ -34,18 +34,6 @@ TEST_F(ActivityLogFile, NewFileGetsTheUsualPermissionsAndOldOnesAreKept)
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
-TEST_F(ActivityLogFile, ReadOnlyFileIsReportedAndLeftAsItWas)
-{
-    const std::string old = Header + "x\n";
-    writeBytes(file, old);
-    chmod(file.c_str(), 0444);
-    const auto error = log.append(CodePageText("Fix"), 1, 1, May1);
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->find(file.string()), std::string::npos) << *error;
-    EXPECT_NE(error->find("read-only"), std::string::npos) << *error;
-    EXPECT_EQ(readBytes(file), old);
-}
-
 TEST_F(ActivityLogFile, MissingDirectoryIsReported)
 {
     ActivityLog nowhere(dir / "gone" / "log.txt", CodePageConverter("UTF-8"));

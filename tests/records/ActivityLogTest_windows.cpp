@@ -9,19 +9,6 @@
 
 namespace {
 
-TEST_F(ActivityLogFile, ReadOnlyAttributeIsReportedAndTheFileLeftAsItWas)
-{
-    const std::string old = Header + "x\n";
-    writeBytes(file, old);
-    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
-    const auto error = log.append(CodePageText("Fix"), 1, 1, May1);
-    SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->find(file.string()), std::string::npos) << *error;
-    EXPECT_NE(error->find("read-only"), std::string::npos) << *error;
-    EXPECT_EQ(readBytes(file), old);
-}
-
 TEST_F(ActivityLogFile, MissingFolderIsReportedWithTheSystemsReason)
 {
     const std::filesystem::path nowhere = dir / "gone" / "log.txt";

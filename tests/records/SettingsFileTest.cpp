@@ -16,6 +16,21 @@ TEST_F(SettingsFileFaults, MissingFileGivesAnEmptyCopyAndIsCreatedOnWrite)
     EXPECT_EQ(readBytes(path), "[Form1]\r\nShowCmd=1\r\n\r\n");
 }
 
+TEST_F(SettingsFileFaults, ReadOnlyFileIsNeverWritten)
+{
+    writeBytes(path, old);
+    setReadOnly(path, true);
+    SettingsFile file(path);
+    EXPECT_EQ(file.load(), std::nullopt);
+    EXPECT_TRUE(file.isReadOnly());
+    EXPECT_EQ(file.document().value("Form1\\ComboBoxTask_Items", "Item0"),
+              "Years of work @ 987654");
+    file.document().setValue("Form1", "ShowCmd", "2");
+    EXPECT_EQ(file.write(), std::nullopt);
+    setReadOnly(path, false);
+    EXPECT_EQ(readBytes(path), old);
+}
+
 TEST_F(SettingsFileFaults, UnreadableFileIsReportedAndNeverOverwritten)
 {
     std::filesystem::create_directory(path);

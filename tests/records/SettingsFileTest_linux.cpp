@@ -33,20 +33,6 @@ TEST_F(SettingsFileFaults, MissingFoldersAreCreatedForTheOwnerAlone)
     EXPECT_EQ(st.st_mode & 0777, 0755u);
 }
 
-TEST_F(SettingsFileFaults, ReadOnlyFileIsNeverWritten)
-{
-    writeBytes(path, old);
-    chmod(path.c_str(), 0444);
-    SettingsFile file(path);
-    EXPECT_EQ(file.load(), std::nullopt);
-    EXPECT_TRUE(file.isReadOnly());
-    EXPECT_EQ(file.document().value("Form1\\ComboBoxTask_Items", "Item0"),
-              "Years of work @ 987654");
-    file.document().setValue("Form1", "ShowCmd", "2");
-    EXPECT_EQ(file.write(), std::nullopt);
-    EXPECT_EQ(readBytes(path), old);
-}
-
 TEST_F(SettingsFileFaults, FailureWhileWritingLeavesTheOldFile)
 {
     writeBytes(path, old);

@@ -56,3 +56,12 @@ inline std::vector<std::string> namesIn(const std::filesystem::path &directory)
     std::sort(names.begin(), names.end());
     return names;
 }
+
+// Marks a file read-only as the system keeps that mark: no write permission
+// on POSIX, the read-only attribute on Windows.
+inline void setReadOnly(const std::filesystem::path &file, bool readOnly)
+{
+    using std::filesystem::perms;
+    const perms readable = perms::owner_read | perms::group_read | perms::others_read;
+    std::filesystem::permissions(file, readOnly ? readable : readable | perms::owner_write);
+}
