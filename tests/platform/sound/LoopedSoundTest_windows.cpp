@@ -1,5 +1,6 @@
 #include "LoopedSound.h"
 #include "TempDirectory.h"
+#include "WaveBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,26 +17,9 @@ namespace {
 // A tenth of a second of 16-bit mono silence at 8000 Hz.
 std::string shortWave()
 {
-    const std::uint32_t samples = 800 * 2;
-    std::string b;
-    const auto put = [&b](std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            b += char(v >> (8 * i));
-    };
-    b += "RIFF";
-    put(36 + samples, 4);
-    b += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(8000, 4);
-    put(16000, 4);
-    put(2, 2);
-    put(16, 2);
-    b += "data";
-    put(samples, 4);
-    b += std::string(samples, '\0');
-    return b;
+    using namespace WaveBytes;
+    const Bytes wave = riff({fmtChunk(1, 1, 8000, 16), dataChunk(Bytes(1600, 0))});
+    return std::string(wave.begin(), wave.end());
 }
 
 // The module as the program loads it: from beside the program, by its factory.
