@@ -3,7 +3,7 @@
 #include "FileSizeLimit.h"
 #include "FileStore.h"
 #include "FontWarmup.h"
-#include "IdleTime.h"
+#include "IdleSourceFactory.h"
 #include "MainWindow.h"
 #include "ProgramIcon.h"
 #include "ProgramIdentity.h"

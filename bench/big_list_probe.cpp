@@ -2,7 +2,7 @@
 // start (creating the window, reading the file, showing and applying it), a
 // Stop (fold, save, log line) and the end (the last save). Prints the three
 // figures in milliseconds. Usage: big_list_probe FOLDER
-#include "IdleTime.h"
+#include "IdleSourceFactory.h"
 #include "MainWindow.h"
 #include "ProgramIcon.h"
 #include "QtPrompts.h"

@@ -1,0 +1,6 @@
+#include "FileSizeLimit.h"
+
+void keepRunningAtFileSizeLimit()
+{
+    // Windows puts no such limit on a process.
+}
