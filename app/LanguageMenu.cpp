@@ -9,26 +9,19 @@ LanguageMenu::LanguageMenu(QWidget *parent) : QMenu(parent)
     setObjectName(QStringLiteral("PopupMenu1"));
     auto *group = new QActionGroup(parent);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    const struct
-    {
-        const char *name;
-        std::string_view code;
-        Session::Language language;
-    } items[] = {{"LangEn", "en", Session::Language::En},
-                 {"LangUk", "uk", Session::Language::Uk},
-                 {"LangRu", "ru", Session::Language::Ru}};
-    for (const auto &item : items) {
-        QAction *action = addAction(QString::fromStdString(languageName(item.code)));
-        action->setObjectName(QLatin1String(item.name));
+    for (const Language language : Languages) {
+        const QString code = QString::fromLatin1(languageCode(language));
+        QAction *action = addAction(QString::fromStdString(languageName(languageCode(language))));
+        // The items are named after their codes: "LangEn", "LangUk", "LangRu".
+        action->setObjectName(QStringLiteral("Lang") + code.left(1).toUpper() + code.mid(1));
         action->setCheckable(true);
         group->addAction(action);
-        const Session::Language language = item.language;
         connect(action, &QAction::triggered, this, [this, language] { emit chosen(language); });
         m_items.push_back({action, language});
     }
 }
 
-void LanguageMenu::setCheckedLanguage(std::optional<Session::Language> language)
+void LanguageMenu::setCheckedLanguage(std::optional<Language> language)
 {
     for (const Item &item : m_items)
         item.action->setChecked(language == item.language);

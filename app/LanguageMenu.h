@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Session.h"
+#include "Language.h"
 
 #include <QMenu>
 
@@ -18,16 +18,16 @@ public:
     explicit LanguageMenu(QWidget *parent = nullptr);
 
     // Checks the item of the language, or none.
-    void setCheckedLanguage(std::optional<Session::Language> language);
+    void setCheckedLanguage(std::optional<Language> language);
 
 signals:
-    void chosen(Session::Language language);
+    void chosen(Language language);
 
 private:
     struct Item
     {
         QAction *action;
-        Session::Language language;
+        Language language;
     };
     std::vector<Item> m_items;
 };

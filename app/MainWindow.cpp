@@ -1,13 +1,11 @@
 #include "MainWindow.h"
 
 #include "ComboRowHeight.h"
-#include "ControlTable.h"
 #include "DisplayLabel.h"
 #include "LanguageMenu.h"
 #include "LinkLabel.h"
 #include "NotificationArea.h"
 #include "ProgramIdentity.h"
-#include "Prompts.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
 #include "WindowPlacement.h"
@@ -22,7 +20,6 @@
 
 #include <array>
 #include <cmath>
-#include <type_traits>
 
 namespace {
 
@@ -42,29 +39,78 @@ void setBackground(QWidget *control, std::uint32_t bgr)
     control->setPalette(p);
 }
 
+// A control of the design, in its design state.
+template <typename Control> Control *newControl(QWidget *window)
+{
+    if constexpr (std::is_same_v<Control, DisplayLabel>)
+        return new DisplayLabel(QStringLiteral(" 00:00 "), window);
+    else if constexpr (std::is_same_v<Control, SpeedButton> || std::is_same_v<Control, LinkLabel>)
+        return new Control(QString(), window);
+    else if constexpr (std::is_same_v<Control, SpinEdit>)
+        return new SpinEdit(StoredState::SpinSeconds, window);
+    else
+        return new Control(window);
+}
+
 } // namespace
 
-MainWindow::MainWindow(Services services, QWidget *parent)
-    : QWidget(parent), m_services(std::move(services)),
-      m_session({std::filesystem::path(m_services.programDirectory.toStdU16String()),
-                 std::filesystem::path(m_services.dataDirectory.toStdU16String()),
-                 m_services.tray, m_services.idle, m_services.player},
-                *this, this)
+std::span<const MainWindow::ControlRow> MainWindow::controlRows()
+{
+    static const ControlRow rows[] = {
+        {{}, "Bevel3", 0, 190, 334, 46, 0, nullptr, nullptr},
+        {{}, "Bevel2", 0, 135, 334, 55, 0, nullptr, nullptr},
+        {{}, "Bevel1", 0, 85, 334, 50, 0, nullptr, nullptr},
+        {&MainWindow::JvLabelDisplay, "JvLabelDisplay", 0, 0, 334, 85, 60, nullptr, nullptr},
+        {&MainWindow::SBStart, "SBStart", 5, 93, 100, 36, 15, "SBStart", nullptr},
+        {&MainWindow::SBStop, "SBStop", 116, 93, 100, 36, 15, "SBStop", nullptr},
+        {&MainWindow::SBHide, "SBHide", 226, 93, 100, 36, 15, "SBHide", nullptr},
+        {&MainWindow::SBTaskAdd, "SBTaskAdd", 5, 199, 100, 29, 13, "SBTaskAdd", "SBTaskAdd-Hint"},
+        {&MainWindow::SBTaskDelete, "SBTaskDelete", 116, 199, 100, 29, 13, "SBTaskDelete",
+         "SBTaskDelete-Hint"},
+        {&MainWindow::SBTaskNull, "SBTaskNull", 227, 199, 100, 29, 13, "SBTaskNull",
+         "SBTaskNull-Hint"},
+        {&MainWindow::LabelTime, "LabelTime", 48, 140, 60, 16, 13, nullptr, nullptr},
+        {{}, "Bevel4", 0, 287, 334, 6, 0, nullptr, nullptr},
+        {&MainWindow::LabelTimeHeader, "LabelTimeHeader", 8, 140, 37, 16, 13, "LabelTimeHeader",
+         nullptr},
+        {&MainWindow::ComboBoxTask, "ComboBoxTask", 5, 161, 322, 24, 13, nullptr,
+         "ComboBoxTask-Hint"},
+        {&MainWindow::JvStaticText1, "JvStaticText1", 0, 270, 334, 17, 0, nullptr, nullptr},
+        {&MainWindow::CheckBoxTictac, "CheckBoxTictac", 4, 4, 33, 17, 0, nullptr,
+         "CheckBoxTictac-Hint"},
+        {&MainWindow::CheckBInactive, "CheckBInactive", 56, 245, 106, 16, 0, "CheckBInactive",
+         "CheckBInactive-Hint"},
+        {&MainWindow::CheckBNotification, "CheckBNotification", 220, 245, 105, 16, 0,
+         "CheckBNotification", "CheckBNotification-Hint"},
+        {&MainWindow::SpinEditInactive, "SpinEditInactive", 4, 243, 50, 20, 0, nullptr,
+         "SpinEditInactive-Hint"},
+        {&MainWindow::SpinEditNotification, "SpinEditNotification", 167, 243, 50, 20, 0, nullptr,
+         "SpinEditNotification-Hint"},
+        {&MainWindow::StaticTextLogFile, "StaticTextLogFile", 160, 140, 163, 17, 0,
+         "StaticTextLogFile", nullptr},
+    };
+    return rows;
+}
+
+MainWindow::MainWindow(Session &session, const Services &services, QWidget *parent)
+    : QWidget(parent), m_session(session), m_services(services)
 {
     setObjectName(QStringLiteral("Form1"));
     m_scale = logicalDpiY() / 96.0;
     createControls();
     connect(&m_session, &Session::stateChanged, this, &MainWindow::drawState);
     connect(&m_session, &Session::languageChanged, this, &MainWindow::drawLanguage);
+    connect(&m_session, &Session::bringBackRequested, this, &MainWindow::bringBack);
+    connect(&m_session, &Session::showAgainRequested, this, &MainWindow::showAgain);
+    connect(&m_session, &Session::windowStateApplied, this, &MainWindow::applyShownState);
+    connect(&m_session, &Session::minimiseRequested, this, &QWidget::showMinimized);
     m_session.FormCreate();
 }
 
 MainWindow::~MainWindow()
 {
-    if (const std::optional<QString> error = m_session.FormDestroy())
-        m_services.prompts->reportError(nullptr, *error);
+    m_session.FormDestroy();
 }
-
 int MainWindow::px(int designPixels) const
 {
     return static_cast<int>(std::lround(designPixels * m_scale));
@@ -84,33 +130,26 @@ QFont MainWindow::verdana(int pixelHeight) const
 
 QWidget *MainWindow::createControl(const ControlRow &row)
 {
-    switch (row.kind) {
-    case Kind::Spacer: {
-        auto *spacer = new QWidget(this);
-        spacer->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return spacer;
-    }
-    case Kind::Display:
-        return new DisplayLabel(QStringLiteral(" 00:00 "), this);
-    case Kind::SpeedButton:
-        return new SpeedButton(QString(), this);
-    case Kind::Label:
-        return new QLabel(this);
-    case Kind::ComboBox:
-        return new QComboBox(this);
-    case Kind::LinkLabel:
-        return new LinkLabel(QString(), this);
-    case Kind::CheckBox:
-        return new QCheckBox(this);
-    case Kind::SpinEdit:
-        break;
-    }
-    return new SpinEdit(10, 1000, this);
+    return std::visit(
+        [this](auto member) -> QWidget * {
+            if constexpr (std::is_same_v<decltype(member), std::monostate>) {
+                auto *spacer = new QWidget(this);
+                spacer->setAttribute(Qt::WA_TransparentForMouseEvents);
+                return spacer;
+            } else {
+                using Control =
+                    std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                Control *control = newControl<Control>(this);
+                this->*member = control;
+                return control;
+            }
+        },
+        row.member);
 }
 
 void MainWindow::setTexts(const LanguageTable &table)
 {
-    for (const ControlRow &row : ControlTable) {
+    for (const ControlRow &row : controlRows()) {
         QWidget *control = findChild<QWidget *>(QLatin1String(row.name));
         if (row.captionKey) {
             const QString caption = QString::fromStdString(lookUp(table, row.captionKey));
@@ -132,7 +171,7 @@ void MainWindow::createControls()
                    Qt::WindowCloseButtonHint);
     setFixedSize(px(334), px(293));
     setFont(verdana(11));
-    for (const ControlRow &row : ControlTable) {
+    for (const ControlRow &row : controlRows()) {
         QWidget *control = createControl(row);
         control->setObjectName(QLatin1String(row.name));
         place(control, row.left, row.top, row.width, row.height);
@@ -141,27 +180,6 @@ void MainWindow::createControls()
     }
     // The design texts are the English ones.
     setTexts(LanguageTables::build().LangTableEn);
-
-    const auto control = [this](auto *&member, const char *name) {
-        member = findChild<std::remove_reference_t<decltype(*member)> *>(QLatin1String(name));
-    };
-    control(JvLabelDisplay, "JvLabelDisplay");
-    control(SBStart, "SBStart");
-    control(SBStop, "SBStop");
-    control(SBHide, "SBHide");
-    control(SBTaskAdd, "SBTaskAdd");
-    control(SBTaskDelete, "SBTaskDelete");
-    control(SBTaskNull, "SBTaskNull");
-    control(LabelTime, "LabelTime");
-    control(LabelTimeHeader, "LabelTimeHeader");
-    control(ComboBoxTask, "ComboBoxTask");
-    control(JvStaticText1, "JvStaticText1");
-    control(CheckBoxTictac, "CheckBoxTictac");
-    control(CheckBInactive, "CheckBInactive");
-    control(CheckBNotification, "CheckBNotification");
-    control(SpinEditInactive, "SpinEditInactive");
-    control(SpinEditNotification, "SpinEditNotification");
-    control(StaticTextLogFile, "StaticTextLogFile");
 
     JvLabelDisplay->setAlignment(Qt::AlignCenter);
     JvLabelDisplay->setAutoFillBackground(true);
@@ -197,8 +215,11 @@ void MainWindow::createControls()
                 [this, b](bool checked) { m_session.setChecked(b, checked); });
     }
 
-    SpinEditInactive->setValue(120);
-    SpinEditNotification->setValue(180);
+    for (const auto &[spin, control] : spinEdits()) {
+        const Session::Spin s = spin;
+        connect(control, &SpinEdit::valueChanged, this,
+                [this, s](int value) { m_session.setSpinValue(s, value); });
+    }
 
     StaticTextLogFile->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(StaticTextLogFile, &LinkLabel::clicked, this, &MainWindow::StaticTextLogFileClick);
@@ -228,9 +249,7 @@ void MainWindow::centreOnScreen()
 
 void MainWindow::endWithoutAsking()
 {
-    m_services.prompts = &m_unattended;
-    if (m_session.tracker().isRunning())
-        m_session.SBStopClick();
+    m_session.EndWithoutAsking();
     close();
 }
 
@@ -247,6 +266,12 @@ void MainWindow::drawState()
     setBackground(CheckBoxTictac, c.tictacColor);
     for (const auto &[box, control] : checkBoxes())
         control->setChecked(m_session.isChecked(box));
+    // Drawn only when it reads otherwise, so that typing "5" on the way to
+    // "50" is not cropped under the user's fingers.
+    for (const auto &[spin, control] : spinEdits()) {
+        if (control->value() != m_session.spinValue(spin))
+            control->setValue(m_session.spinValue(spin));
+    }
 
     const Tracker &tracker = m_session.tracker();
     const TaskList &tasks = tracker.tasks();
@@ -314,6 +339,8 @@ void MainWindow::changeEvent(QEvent *event)
                 hide();
         });
     }
+    if (event->type() == QEvent::WindowStateChange)
+        reportShownState();
 }
 
 void MainWindow::SBHideClick()
@@ -345,39 +372,30 @@ std::array<std::pair<Session::CheckBox, QCheckBox *>, 3> MainWindow::checkBoxes(
              {Session::CheckBox::Notification, CheckBNotification}}};
 }
 
-SpinEdit *MainWindow::spinEdit(Spin spin) const
+std::array<std::pair<Session::Spin, SpinEdit *>, 2> MainWindow::spinEdits() const
 {
-    return spin == Spin::Inactive ? SpinEditInactive : SpinEditNotification;
+    return {{{Session::Spin::Inactive, SpinEditInactive},
+             {Session::Spin::Notification, SpinEditNotification}}};
 }
 
-int MainWindow::spinValue(Spin spin) const
-{
-    return spinEdit(spin)->value();
-}
-
-void MainWindow::setSpinValue(Spin spin, double value)
-{
-    spinEdit(spin)->setValue(value);
-}
-
-SessionView::WindowState MainWindow::shownState() const
+Session::WindowState MainWindow::shownState() const
 {
     if (isMinimized() || m_minimisedToTray)
-        return WindowState::Minimised;
-    return isMaximized() ? WindowState::Maximised : WindowState::Normal;
+        return Session::WindowState::Minimised;
+    return isMaximized() ? Session::WindowState::Maximised : Session::WindowState::Normal;
 }
 
-void MainWindow::applyShownState(WindowState state)
+void MainWindow::reportShownState()
+{
+    m_session.setWindowState(shownState());
+}
+
+void MainWindow::applyShownState(Session::WindowState state)
 {
     const Qt::WindowStates others =
         QWidget::windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-    QWidget::setWindowState(state == WindowState::Maximised ? others | Qt::WindowMaximized
-                                                            : others);
-}
-
-void MainWindow::minimise()
-{
-    showMinimized();
+    QWidget::setWindowState(state == Session::WindowState::Maximised ? others | Qt::WindowMaximized
+                                                                     : others);
 }
 
 void MainWindow::bringBack()
@@ -386,33 +404,15 @@ void MainWindow::bringBack()
         m_minimisedToTray = false;
         QWidget::setWindowState(QWidget::windowState() & ~Qt::WindowMinimized);
         clearMinimisedStart(*this);
+        reportShownState();
     }
     show();
     raise();
     activateWindow();
 }
 
-bool MainWindow::isShowing() const
-{
-    return isVisible() && !isMinimized();
-}
-
 void MainWindow::showAgain()
 {
-    show();
-}
-
-std::optional<QString> MainWindow::askText(const QString &caption, const QString &prompt)
-{
-    return m_services.prompts->askText(this, caption, prompt);
-}
-
-bool MainWindow::askYesNo(const QString &text, const QString &caption)
-{
-    return m_services.prompts->askYesNo(this, text, caption);
-}
-
-void MainWindow::reportError(const QString &text)
-{
-    m_services.prompts->reportError(this, text);
+    if (!isVisible() || isMinimized())
+        show();
 }

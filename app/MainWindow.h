@@ -1,55 +1,54 @@
 #pragma once
 
 #include "Session.h"
-#include "SessionView.h"
-#include "UnattendedPrompts.h"
 
-#include <QUrl>
 #include <QWidget>
 
-#include <array>
-#include <functional>
-#include <utility>
+#include <span>
+#include <variant>
+#include <vector>
 
-struct ControlRow;
 class DisplayLabel;
-class IdleSource;
 class LanguageMenu;
 class LinkLabel;
-class NotificationArea;
-class Prompts;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class SpeedButton;
 class SpinEdit;
-class WavePlayer;
 
 // The program's one window: it builds the controls, forwards the user's
-// gestures to the session and draws the session's state.
-class MainWindow : public QWidget, private SessionView
+// gestures to the session it is given and draws the session's state.
+class MainWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    // What the window needs from outside; tests give their own.
-    struct Services
+    // One control of the window as it is designed: the member that holds it
+    // (whose type is the control's kind; none for the spacers, which only band
+    // the window), its object name, its place at 96 dpi, its font and the
+    // language-table keys of its caption and hint.
+    struct ControlRow
     {
-        // Where "timer.wav" lies.
-        QString programDirectory;
-        Prompts *prompts = nullptr;
-        std::function<void(const QUrl &)> openUrl;
-        // The icon in the notification area, added while the window is created.
-        NotificationArea *tray = nullptr;
-        // The user's idle time, for the inactivity stop.
-        IdleSource *idle = nullptr;
-        // Plays the tic-tac while a run is on.
-        WavePlayer *player = nullptr;
-        // Where "hourwick.ini" and "log.txt" are kept.
-        QString dataDirectory;
+        using Member = std::variant<std::monostate, DisplayLabel * MainWindow::*,
+                                    SpeedButton * MainWindow::*, QLabel * MainWindow::*,
+                                    QComboBox * MainWindow::*, LinkLabel * MainWindow::*,
+                                    QCheckBox * MainWindow::*, SpinEdit * MainWindow::*>;
+        Member member;
+        const char *name;
+        int left, top, width, height;
+        // The pixel height of its Verdana; 0 keeps the window's.
+        int fontPixels;
+        // Keys into the language tables; nullptr where no language changes the text.
+        const char *captionKey;
+        const char *hintKey;
     };
+    // The window is built from these rows, in their order (later rows lie
+    // above earlier ones), and a language switch sets the texts by their keys.
+    static std::span<const ControlRow> controlRows();
 
-    explicit MainWindow(Services services, QWidget *parent = nullptr);
+    // The services give the tray's availability and the opening of addresses.
+    MainWindow(Session &session, const Services &services, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Places the window, frame and all, in the middle of its screen's work area.
@@ -82,31 +81,25 @@ private:
     void place(QWidget *control, int left, int top, int width, int height);
     QFont verdana(int pixelHeight) const;
     // Draws what the session holds: the run's controls and colours, the list,
-    // the two clock texts and the checked language.
+    // the two clock texts, the boxes, the spin values and the checked language.
     void drawState();
     // The captions and hints of a language.
     void drawLanguage(const LanguageTable &table);
 
-    // The window as the session sees it.
-    int spinValue(Spin spin) const override;
-    void setSpinValue(Spin spin, double value) override;
-    WindowState shownState() const override;
-    void applyShownState(WindowState state) override;
-    void minimise() override;
-    void bringBack() override;
-    bool isShowing() const override;
-    void showAgain() override;
-    std::optional<QString> askText(const QString &caption, const QString &prompt) override;
-    bool askYesNo(const QString &text, const QString &caption) override;
-    void reportError(const QString &text) override;
+    // The window's part of the session's sequences.
+    void bringBack();
+    void showAgain();
+    void applyShownState(Session::WindowState state);
+    // Tells the session the state the window is in now.
+    void reportShownState();
+    Session::WindowState shownState() const;
 
-    // The check boxes the session holds the state of.
+    // The check boxes and spin edits the session holds the values of.
     std::array<std::pair<Session::CheckBox, QCheckBox *>, 3> checkBoxes() const;
-    SpinEdit *spinEdit(Spin spin) const;
+    std::array<std::pair<Session::Spin, SpinEdit *>, 2> spinEdits() const;
 
-    Services m_services;
-    UnattendedPrompts m_unattended;
-    Session m_session;
+    Session &m_session;
+    const Services &m_services;
     // Minimised into the notification area: the window is hidden, but the
     // program counts as minimised.
     bool m_minimisedToTray = false;

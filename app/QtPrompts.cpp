@@ -7,25 +7,25 @@
 
 #include <cstdio>
 
-std::optional<QString> QtPrompts::askText(QWidget *owner, const QString &caption,
-                                          const QString &prompt)
+std::optional<QString> QtPrompts::askText(const QString &caption, const QString &prompt)
 {
-    InputQueryDialog dialog(caption, prompt, owner);
+    InputQueryDialog dialog(caption, prompt, m_owner);
     return dialog.ask();
 }
 
-bool QtPrompts::askYesNo(QWidget *owner, const QString &text, const QString &caption)
+bool QtPrompts::askYesNo(const QString &text, const QString &caption)
 {
     QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Yes | QMessageBox::No,
-                    owner);
+                    m_owner);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
-void QtPrompts::reportError(QWidget *owner, const QString &text)
+void QtPrompts::reportError(const QString &text)
 {
     // Also for the desktop's log, which outlives the box.
     std::fprintf(stderr, "hourwick: %s\n", qPrintable(text));
-    QMessageBox box(QMessageBox::Critical, ProgramIdentity::title(), text, QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Critical, ProgramIdentity::title(), text, QMessageBox::Ok,
+                    m_owner);
     box.exec();
 }

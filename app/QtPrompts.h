@@ -2,12 +2,20 @@
 
 #include "Prompts.h"
 
-// The prompts as the desktop shows them: an input dialog and message boxes.
+#include <QPointer>
+#include <QWidget>
+
+// The prompts as the desktop shows them: an input dialog and message boxes,
+// each over the owner window while there is one.
 class QtPrompts : public Prompts
 {
 public:
-    std::optional<QString> askText(QWidget *owner, const QString &caption,
-                                   const QString &prompt) override;
-    bool askYesNo(QWidget *owner, const QString &text, const QString &caption) override;
-    void reportError(QWidget *owner, const QString &text) override;
+    void setOwner(QWidget *owner) { m_owner = owner; }
+
+    std::optional<QString> askText(const QString &caption, const QString &prompt) override;
+    bool askYesNo(const QString &text, const QString &caption) override;
+    void reportError(const QString &text) override;
+
+private:
+    QPointer<QWidget> m_owner;
 };

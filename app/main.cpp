@@ -1,17 +1,23 @@
+#include "ActivityLog.h"
 #include "CommandLine.h"
 #include "EndingDeadline.h"
 #include "FileSizeLimit.h"
 #include "FileStore.h"
 #include "FontWarmup.h"
 #include "IdleSourceFactory.h"
+#include "LocalClock.h"
 #include "MainWindow.h"
 #include "ProgramIcon.h"
 #include "ProgramIdentity.h"
 #include "ProgramPlaces.h"
 #include "QtPrompts.h"
 #include "QtWavePlayer.h"
+#include "RunRecord.h"
+#include "SettingsFile.h"
 #include "SingleInstanceGuard.h"
 #include "TerminationSignals.h"
+#include "TickTimer.h"
+#include "TimeSeparator.h"
 #include "TrayIcon.h"
 
 #include <QApplication>
@@ -62,12 +68,13 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(HOURWICK_APP_ID));
 
     // The install layout the build was configured for comes from data/CMakeLists.txt.
-    const ProgramPlaces places = programPlaces(
-        QCoreApplication::applicationDirPath().toStdU16String(),
-        {HOURWICK_INSTALL_BINDIR, HOURWICK_RESOURCEDIR_FROM_BINDIR},
-        qgetenv("XDG_DATA_HOME").toStdString(), QDir::homePath().toStdU16String());
+    const ProgramPlaces places =
+        programPlaces(QCoreApplication::applicationDirPath().toStdU16String(),
+                      {HOURWICK_INSTALL_BINDIR, HOURWICK_RESOURCEDIR_FROM_BINDIR},
+                      qgetenv("XDG_DATA_HOME").toStdString(), QDir::homePath().toStdU16String());
     // Half-written files of a copy that crashed; no other copy writes now.
-    for (const char *name : {"hourwick.ini", "log.txt", "hourwick.run"})
+    for (const std::string_view name :
+         {SettingsFile::FileName, ActivityLog::FileName, RunRecord::FileName})
         FileStore::removeLeftoverTemporaries(places.data / name);
 
     keepRunningAtFileSizeLimit();
@@ -75,9 +82,24 @@ int main(int argc, char *argv[])
     TrayIcon tray(programIcon());
     const std::unique_ptr<IdleSource> idle = createIdleSource();
     QtWavePlayer player(toQString(places.resources));
-    MainWindow window({toQString(places.resources), &prompts,
-                       [](const QUrl &url) { QDesktopServices::openUrl(url); }, &tray, idle.get(),
-                       &player, toQString(places.data)});
+    const Services services{
+        .resourceDirectory = places.resources,
+        .dataDirectory = places.data,
+        .prompts = &prompts,
+        .tray = &tray,
+        .idle = idle.get(),
+        .player = &player,
+        .timers = [](std::chrono::milliseconds period) -> std::unique_ptr<PeriodicTimer> {
+            return std::make_unique<TickTimer>(period);
+        },
+        .localTime = localNow,
+        .codePage = CodePageConverter::system(),
+        .timeSeparator = userTimeSeparator(),
+        .openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); },
+    };
+    Session session(services);
+    MainWindow window(session, services);
+    prompts.setOwner(&window);
     // The window hides into the notification area; only its close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&window, &MainWindow::closed, &app, &QCoreApplication::quit);

@@ -1,24 +1,54 @@
 #pragma once
 
-class AttentionView;
+#include "MessageTable.h"
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
 class IdleSource;
 
-// The two checks the run makes on every tick, in this order.
-class AttentionChecks
+// The two checks a run makes on every tick, as decisions: each says what must
+// happen, and the session carries it out, NotificationCheck's first. Texts
+// are UTF-8.
+namespace AttentionChecks {
+
+// What the checks read at the moment of the tick.
+struct Inputs
 {
-public:
-    AttentionChecks(AttentionView &view, IdleSource &idle) : m_view(view), m_idle(idle) {}
-
-    // While the box is ticked, a balloon naming the task and the run's time at
-    // every multiple of the period (never below 1 second).
-    void NotificationCheck();
-
-    // While the box is ticked and a run is on, stops the run when the user has
-    // been idle for longer than the timeout: the window comes back, the whole
-    // run is kept, and a balloon says why the clock stopped.
-    void InactivityCheck();
-
-private:
-    AttentionView &m_view;
-    IdleSource &m_idle;
+    bool running = false;
+    bool notificationChecked = false;
+    double notificationPeriod = 180;
+    bool inactivityChecked = false;
+    double inactivityTimeout = 120;
+    std::int32_t elapsedSeconds = 0;
+    std::string taskName;
+    std::string displayText;
 };
+
+struct Balloon
+{
+    std::string title;
+    std::string text;
+    bool operator==(const Balloon &) const = default;
+};
+
+// While the box is ticked, a balloon naming the task and the run's time at
+// every multiple of the period (never below 1 second).
+std::optional<Balloon> NotificationCheck(const Inputs &inputs, const MessageTable &messages);
+
+// While the box is ticked and a run is on: true when the user has been idle
+// for longer than the timeout, so that the run must stop. The idle source is
+// asked only then.
+bool InactivityCheck(const Inputs &inputs, IdleSource &idle);
+
+// What the inactivity stop says once the run has stopped.
+Balloon inactivityBalloon(const MessageTable &messages);
+
+inline void PrintTo(const Balloon &balloon, std::ostream *os)
+{
+    *os << '"' << balloon.title << " / " << balloon.text << '"';
+}
+
+} // namespace AttentionChecks

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class WavePlayer;
 
@@ -9,6 +10,9 @@ class WavePlayer;
 class TicTacSound
 {
 public:
+    // The sound, beside the sound module.
+    static constexpr std::string_view FileName = "timer.wav";
+
     explicit TicTacSound(WavePlayer &player) : m_player(player) {}
 
     // Start of a run: the player gets the sound file and plays it if the box is ticked.

@@ -7,6 +7,7 @@
 #include "ProgramIcon.h"
 #include "QtPrompts.h"
 #include "QtWavePlayer.h"
+#include "TickTimer.h"
 #include "TrayIcon.h"
 
 #include <QAbstractButton>
@@ -29,10 +30,25 @@ int main(int argc, char *argv[])
     const std::unique_ptr<IdleSource> idle = createIdleSource();
     QtWavePlayer player(folder);
 
+    const std::filesystem::path folderPath(folder.toStdU16String());
+    const Services services{
+        .resourceDirectory = folderPath,
+        .dataDirectory = folderPath,
+        .prompts = &prompts,
+        .tray = &tray,
+        .idle = idle.get(),
+        .player = &player,
+        .timers = [](std::chrono::milliseconds period) -> std::unique_ptr<PeriodicTimer> {
+            return std::make_unique<TickTimer>(period);
+        },
+        .localTime = [] { return LocalTime{2026, 12, 30, 12, 0, 0}; },
+        .codePage = CodePageConverter::system(),
+    };
+
     QElapsedTimer clock;
     clock.start();
-    auto window = std::make_unique<MainWindow>(
-        MainWindow::Services{folder, &prompts, {}, &tray, idle.get(), &player, folder});
+    auto session = std::make_unique<Session>(services);
+    auto window = std::make_unique<MainWindow>(*session, services);
     window->show();
     QCoreApplication::processEvents();
     const double startMs = clock.nsecsElapsed() / 1e6;
@@ -47,6 +63,7 @@ int main(int argc, char *argv[])
     clock.restart();
     window->close();
     window.reset();
+    session.reset();
     const double endMs = clock.nsecsElapsed() / 1e6;
     std::printf("%.1f %.1f %.1f\n", startMs, stopMs, endMs);
     return 0;

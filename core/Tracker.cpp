@@ -4,8 +4,6 @@
 #include "TimeFormat.h"
 #include "WholeNumber.h"
 
-Tracker::Tracker(TaskList tasks) : m_tasks(std::move(tasks)) {}
-
 void Tracker::start()
 {
     m_elapsedSeconds = 0;

@@ -18,7 +18,8 @@ public:
         std::int32_t newTotal;
     };
 
-    explicit Tracker(TaskList tasks = TaskList::designDefault());
+    // The run works on a task list that its owner keeps.
+    explicit Tracker(TaskList &tasks) : m_tasks(tasks) {}
 
     // A run from 0, the display at 00:00 and the selected task's total shown.
     void start();
@@ -43,7 +44,7 @@ public:
     const TaskList &tasks() const { return m_tasks; }
 
 private:
-    TaskList m_tasks;
+    TaskList &m_tasks;
     bool m_running = false;
     std::int32_t m_elapsedSeconds = 0;
     std::string m_displayText = " 00:00 ";

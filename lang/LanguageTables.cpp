@@ -1,5 +1,7 @@
 #include "LanguageTables.h"
 
+#include "Language.h"
+
 namespace {
 
 // Each key with its English, Ukrainian and Russian text, in table order.
@@ -55,13 +57,18 @@ LanguageTables LanguageTables::build()
 
 const LanguageTable *LanguageTables::forCode(std::string_view code) const
 {
-    if (code == "en")
+    const std::optional<Language> language = languageOfCode(code);
+    if (!language)
+        return nullptr;
+    switch (*language) {
+    case Language::En:
         return &LangTableEn;
-    if (code == "uk")
+    case Language::Uk:
         return &LangTableUk;
-    if (code == "ru")
-        return &LangTableRu;
-    return nullptr;
+    case Language::Ru:
+        break;
+    }
+    return &LangTableRu;
 }
 
 std::string lookUp(const LanguageTable &table, std::string_view key)
@@ -76,11 +83,16 @@ std::string lookUp(const LanguageTable &table, std::string_view key)
 
 std::string languageName(std::string_view code)
 {
-    if (code == "en")
+    const std::optional<Language> language = languageOfCode(code);
+    if (!language)
+        return std::string();
+    switch (*language) {
+    case Language::En:
         return "English";
-    if (code == "uk")
+    case Language::Uk:
         return "Українська";
-    if (code == "ru")
-        return "Русский";
-    return std::string();
+    case Language::Ru:
+        break;
+    }
+    return "Русский";
 }

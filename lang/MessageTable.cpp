@@ -1,10 +1,16 @@
 #include "MessageTable.h"
 
+#include "Language.h"
+
 std::optional<MessageTable> MessageTable::forCode(std::string_view code)
 {
-    if (code == "en")
+    const std::optional<Language> language = languageOfCode(code);
+    if (!language)
+        return std::nullopt;
+    switch (*language) {
+    case Language::En:
         return MessageTable();
-    if (code == "uk") {
+    case Language::Uk:
         return MessageTable{
             .MsgTimePrefix = "Час: ",
             .MsgInactiveTitle = "Hourwick",
@@ -24,26 +30,25 @@ std::optional<MessageTable> MessageTable::forCode(std::string_view code)
                                       "для «%2» записано в журнал: цієї задачі вже немає в "
                                       "списку.",
         };
+    case Language::Ru:
+        break;
     }
-    if (code == "ru") {
-        return MessageTable{
-            .MsgTimePrefix = "Время: ",
-            .MsgInactiveTitle = "Hourwick",
-            .MsgInactiveText = "Остановлено - неактивность",
-            .MsgNewTaskCaption = "Новая задача",
-            .MsgNewTaskPrompt = "Задача",
-            .MsgDeleteText = "Удалить эту задачу?",
-            .MsgDeleteCaption = "Удалить эту задачу?",
-            .MsgResetText = "Сбросить эту задачу?",
-            .MsgResetCaption = "Сбросить эту задачу?",
-            .MsgStoppedTitle = "Hourwick",
-            .MsgStoppedText = "Время остановлено",
-            .MsgRecoveredTitle = "Hourwick",
-            .MsgRecoveredText = "Hourwick неожиданно завершил работу. Отрезок времени %1 "
-                                "для «%2» добавлен к задаче.",
-            .MsgRecoveredLoggedText = "Hourwick неожиданно завершил работу. Отрезок времени %1 "
-                                      "для «%2» записан в журнал: этой задачи уже нет в списке.",
-        };
-    }
-    return std::nullopt;
+    return MessageTable{
+        .MsgTimePrefix = "Время: ",
+        .MsgInactiveTitle = "Hourwick",
+        .MsgInactiveText = "Остановлено - неактивность",
+        .MsgNewTaskCaption = "Новая задача",
+        .MsgNewTaskPrompt = "Задача",
+        .MsgDeleteText = "Удалить эту задачу?",
+        .MsgDeleteCaption = "Удалить эту задачу?",
+        .MsgResetText = "Сбросить эту задачу?",
+        .MsgResetCaption = "Сбросить эту задачу?",
+        .MsgStoppedTitle = "Hourwick",
+        .MsgStoppedText = "Время остановлено",
+        .MsgRecoveredTitle = "Hourwick",
+        .MsgRecoveredText = "Hourwick неожиданно завершил работу. Отрезок времени %1 "
+                            "для «%2» добавлен к задаче.",
+        .MsgRecoveredLoggedText = "Hourwick неожиданно завершил работу. Отрезок времени %1 "
+                                  "для «%2» записан в журнал: этой задачи уже нет в списке.",
+    };
 }

@@ -2,21 +2,29 @@
 
 #include "SettingsFile.h"
 #include "SettingsValues.h"
-#include "StoredControls.h"
 
 #include <algorithm>
 #include <charconv>
-#include <functional>
 
 namespace {
 
 constexpr std::string_view Section = "Form1";
 constexpr std::string_view ItemsSection = "Form1\\ComboBoxTask_Items";
 
-using Box = StoredControls::CheckBox;
-using Spin = StoredControls::Spin;
+using Box = StoredState::CheckBox;
+using Spin = StoredState::Spin;
 
-using Language = StoredControls::Language;
+// The keys of the ten stored properties, in the order they are written and applied.
+constexpr std::string_view InactiveKey = "CheckBInactive_Checked";
+constexpr std::string_view TictacKey = "CheckBoxTictac_Checked";
+constexpr std::string_view IndexKey = "ComboBoxTask_ItemIndex";
+constexpr std::string_view NotificationKey = "CheckBNotification_Checked";
+constexpr std::string_view InactiveSecondsKey = "SpinEditInactive_Value";
+constexpr std::string_view NotificationSecondsKey = "SpinEditNotification_Value";
+// The language items as the file orders them.
+constexpr std::pair<Language, std::string_view> LanguageKeys[] = {{Language::En, "LangEn_Checked"},
+                                                                  {Language::Ru, "LangRu_Checked"},
+                                                                  {Language::Uk, "LangUk_Checked"}};
 
 // The index of an "Item" key of the list section ("Item0", "Item12"), written
 // as the program writes it: decimal with no leading zeros.
@@ -34,10 +42,24 @@ std::optional<long long> itemIndex(std::string_view key)
     return index;
 }
 
-// The stored list: Count lines, Item0 onwards, a missing item giving an empty
-// line. Never more lines than the section holds, so that a stray Count or
-// item key cannot make a small file build a huge list. One pass over the
-// section, however long the list.
+void applyBoolean(const IniDocument &document, std::string_view key, bool &target)
+{
+    if (const auto text = document.value(Section, key)) {
+        if (const auto value = SettingsValues::readBoolean(*text))
+            target = *value;
+    }
+}
+
+void applySpin(const IniDocument &document, std::string_view key, int &target)
+{
+    if (const auto text = document.value(Section, key)) {
+        if (const auto value = SettingsValues::readSpinValue(*text))
+            target = StoredState::SpinSeconds.take(*value);
+    }
+}
+
+} // namespace
+
 std::optional<std::vector<CodePageText>> readTaskLines(const IniDocument &document)
 {
     const std::optional<std::string> countText = document.value(ItemsSection, "Count");
@@ -46,6 +68,8 @@ std::optional<std::vector<CodePageText>> readTaskLines(const IniDocument &docume
     const std::optional<std::int32_t> count = SettingsValues::readWholeNumber(*countText);
     if (!count)
         return std::nullopt;
+    // A stray Count or item key cannot make a small file build a huge list;
+    // one pass over the section, however long the list.
     const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(std::max(*count, 0)),
                                                    document.lineCount(ItemsSection));
     // The file is in the code page, so its values are the lines' own bytes.
@@ -58,20 +82,21 @@ std::optional<std::vector<CodePageText>> readTaskLines(const IniDocument &docume
     return lines;
 }
 
-void applyBoolean(const IniDocument &document, std::string_view key,
-                  const std::function<void(bool)> &apply)
+void writeTaskLines(IniDocument &document, const std::vector<CodePageText> &lines)
 {
-    if (const auto text = document.value(Section, key)) {
-        if (const auto value = SettingsValues::readBoolean(*text))
-            apply(*value);
-    }
+    document.eraseSectionTree(ItemsSection);
+    std::vector<std::string> itemLines;
+    itemLines.reserve(lines.size() + 1);
+    itemLines.push_back("Count=" + std::to_string(lines.size()));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        itemLines.push_back("Item" + std::to_string(i) + "=" + lines[i].bytes());
+    document.appendSection(std::string(ItemsSection), std::move(itemLines));
 }
 
-} // namespace
-
-void FormStorage::applySettings(StoredControls &controls)
+FormStorage::Applied FormStorage::ApplySettings(StoredState &state)
 {
     m_storedSinceApply = false;
+    Applied applied;
     const IniDocument &document = m_file.document();
     // A file that cannot be applied whole is kept before it is replaced; the
     // user learns where, once.
@@ -86,79 +111,74 @@ void FormStorage::applySettings(StoredControls &controls)
         const std::string text = document.value(Section, key).value_or("0");
         const auto number = SettingsValues::readWholeNumber(text);
         if (!number)
-            controls.reportError("\"" + text + "\" is not a valid whole number for " +
-                                 std::string(key) + inFile + keptNote());
+            applied.errors.push_back("\"" + text + "\" is not a valid whole number for " +
+                                     std::string(key) + inFile + keptNote());
         return number;
     };
 
     const std::optional<std::int32_t> version = wholeNumber("FormVersion");
     if (!version)
-        return;
+        return applied;
     if (*version < 0) {
         // Nothing of such a file is applied; only the keeping of it is told.
         if (const std::string note = keptNote(); !note.empty())
-            controls.reportError("FormVersion " + std::to_string(*version) + inFile +
-                                 " is below 0, so nothing of the file was applied" + note);
-        return;
+            applied.errors.push_back("FormVersion " + std::to_string(*version) + inFile +
+                                     " is below 0, so nothing of the file was applied" + note);
+        return applied;
     }
     const std::optional<std::int32_t> showCmd = wholeNumber("ShowCmd");
     if (!showCmd)
-        return;
+        return applied;
     switch (*showCmd) {
     case 2:
     case 6:
     case 7:
-        controls.applyWindowState(StoredControls::WindowState::Normal);
-        controls.postMinimise();
+        applied.window = WindowCommand::NormalThenMinimise;
         break;
     case 3:
-        controls.applyWindowState(StoredControls::WindowState::Maximised);
+        applied.window = WindowCommand::Maximised;
         break;
     default:
-        controls.applyWindowState(StoredControls::WindowState::Normal);
+        applied.window = WindowCommand::Normal;
         break;
     }
 
-    const auto box = [&](Box b) { return [&controls, b](bool v) { controls.setChecked(b, v); }; };
-    const auto language = [&](Language l) {
-        return [&controls, l](bool v) { controls.setLanguageChecked(l, v); };
-    };
-    const auto spin = [&](std::string_view key, Spin s) {
-        if (const auto text = document.value(Section, key)) {
-            if (const auto value = SettingsValues::readSpinValue(*text))
-                controls.setSpinValue(s, *value);
-        }
-    };
-
-    applyBoolean(document, "CheckBInactive_Checked", box(Box::Inactive));
-    applyBoolean(document, "CheckBoxTictac_Checked", box(Box::Tictac));
+    applyBoolean(document, InactiveKey, state.checked(Box::Inactive));
+    applyBoolean(document, TictacKey, state.checked(Box::Tictac));
     if (document.hasSection(ItemsSection)) {
         if (auto lines = readTaskLines(document))
-            controls.setTaskLines(std::move(*lines));
+            state.tasks.setLines(std::move(*lines));
         const std::optional<std::string> count = document.value(ItemsSection, "Count");
         const std::optional<std::int32_t> number =
             count ? SettingsValues::readWholeNumber(*count) : std::nullopt;
         if (count && (!number || *number < 0)) {
             if (const std::string note = keptNote(); !note.empty())
-                controls.reportError("\"" + *count + "\" is not a valid Count of the task list" +
-                                     inFile + note);
+                applied.errors.push_back(
+                    "\"" + *count + "\" is not a valid Count of the task list" + inFile + note);
         }
     }
-    if (const auto text = document.value(Section, "ComboBoxTask_ItemIndex")) {
+    if (const auto text = document.value(Section, IndexKey)) {
         if (const auto index = SettingsValues::readWholeNumber(*text))
-            controls.setTaskIndex(*index);
+            state.tasks.select(*index);
     }
-    applyBoolean(document, "CheckBNotification_Checked", box(Box::Notification));
-    spin("SpinEditInactive_Value", Spin::Inactive);
-    spin("SpinEditNotification_Value", Spin::Notification);
-    applyBoolean(document, "LangEn_Checked", language(Language::En));
-    applyBoolean(document, "LangRu_Checked", language(Language::Ru));
-    applyBoolean(document, "LangUk_Checked", language(Language::Uk));
+    applyBoolean(document, NotificationKey, state.checked(Box::Notification));
+    applySpin(document, InactiveSecondsKey, state.seconds(Spin::Inactive));
+    applySpin(document, NotificationSecondsKey, state.seconds(Spin::Notification));
+    for (const auto &[language, key] : LanguageKeys) {
+        bool checked = state.language == language;
+        applyBoolean(document, key, checked);
+        // Checking one item of the group clears the others.
+        if (checked)
+            state.language = language;
+        else if (state.language == language)
+            state.language.reset();
+    }
     m_file.settle();
-    controls.restorePlacement();
+    applied.restore = true;
+    return applied;
 }
 
-void FormStorage::storeSettings(const StoredControls &controls)
+void FormStorage::StoreSettings(const StoredState &state)
 {
     if (m_file.isReadOnly())
         return;
@@ -171,36 +191,25 @@ void FormStorage::storeSettings(const StoredControls &controls)
     };
 
     put("FormVersion", "0");
-    switch (controls.storedWindowState()) {
-    case StoredControls::WindowState::Minimised:
+    switch (state.windowState) {
+    case StoredState::WindowState::Minimised:
         put("ShowCmd", "2");
         break;
-    case StoredControls::WindowState::Maximised:
+    case StoredState::WindowState::Maximised:
         put("ShowCmd", "3");
         break;
-    case StoredControls::WindowState::Normal:
+    case StoredState::WindowState::Normal:
         put("ShowCmd", "1");
         break;
     }
-    putBoolean("CheckBInactive_Checked", controls.isChecked(Box::Inactive));
-    putBoolean("CheckBoxTictac_Checked", controls.isChecked(Box::Tictac));
-    // The list is written whole, as a section of its own after the others.
-    const std::vector<CodePageText> lines = controls.taskLines();
-    document.eraseSectionTree(ItemsSection);
-    std::vector<std::string> itemLines;
-    itemLines.reserve(lines.size() + 1);
-    itemLines.push_back("Count=" + std::to_string(lines.size()));
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        itemLines.push_back("Item" + std::to_string(i) + "=" + lines[i].bytes());
-    document.appendSection(std::string(ItemsSection), std::move(itemLines));
-    put("ComboBoxTask_ItemIndex", std::to_string(controls.taskIndex()));
-    putBoolean("CheckBNotification_Checked", controls.isChecked(Box::Notification));
-    put("SpinEditInactive_Value",
-        SettingsValues::writeSpinValue(controls.spinValue(Spin::Inactive)));
-    put("SpinEditNotification_Value",
-        SettingsValues::writeSpinValue(controls.spinValue(Spin::Notification)));
-    putBoolean("LangEn_Checked", controls.isLanguageChecked(Language::En));
-    putBoolean("LangRu_Checked", controls.isLanguageChecked(Language::Ru));
-    putBoolean("LangUk_Checked", controls.isLanguageChecked(Language::Uk));
+    putBoolean(InactiveKey, state.checked(Box::Inactive));
+    putBoolean(TictacKey, state.checked(Box::Tictac));
+    writeTaskLines(document, state.tasks.lines());
+    put(IndexKey, std::to_string(state.tasks.selectedIndex()));
+    putBoolean(NotificationKey, state.checked(Box::Notification));
+    put(InactiveSecondsKey, SettingsValues::writeSpinValue(state.seconds(Spin::Inactive)));
+    put(NotificationSecondsKey, SettingsValues::writeSpinValue(state.seconds(Spin::Notification)));
+    for (const auto &[language, key] : LanguageKeys)
+        putBoolean(key, state.language == language);
     m_storedSinceApply = true;
 }

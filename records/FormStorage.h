@@ -1,14 +1,39 @@
 #pragma once
 
-class SettingsFile;
-class StoredControls;
+#include "CodePageText.h"
+#include "StoredState.h"
 
-// Binds the settings file's memory copy to the window: applies the stored
-// values to the controls and stores the controls into the copy, under the
+#include <optional>
+#include <string>
+#include <vector>
+
+class IniDocument;
+class SettingsFile;
+
+// Binds the settings file's memory copy to the stored state: applies the
+// stored values to the state and stores the state into the copy, under the
 // section "Form1", with the task list in "Form1\ComboBoxTask_Items".
 class FormStorage
 {
 public:
+    // What the window does with the stored ShowCmd.
+    enum class WindowCommand
+    {
+        Normal,
+        // Normal now, then minimised once the event loop gets to it.
+        NormalThenMinimise,
+        Maximised
+    };
+    // What an apply leaves for the session to carry out.
+    struct Applied
+    {
+        // False when nothing was applied; the restore event is then not raised.
+        bool restore = false;
+        std::optional<WindowCommand> window;
+        // For the user, once the showing is done.
+        std::vector<std::string> errors;
+    };
+
     explicit FormStorage(SettingsFile &file) : m_file(file) {}
 
     // While active, every showing of the window applies the stored values, and
@@ -16,17 +41,16 @@ public:
     bool isActive() const { return m_active; }
     void setActive(bool active) { m_active = active; }
 
-    // Applies the window state and the ten stored properties in their order,
-    // then raises the restore event. A FormVersion below 0 applies nothing; a
-    // FormVersion or ShowCmd that is no whole number is reported and applies
-    // nothing either.
-    void applySettings(StoredControls &controls);
+    // Applies the window state and the ten stored properties in their order. A
+    // FormVersion below 0 applies nothing; a FormVersion or ShowCmd that is no
+    // whole number is reported and applies nothing either.
+    Applied ApplySettings(StoredState &state);
 
     // Stores FormVersion, ShowCmd and the ten properties into the memory copy;
     // nothing while the file is read-only.
-    void storeSettings(const StoredControls &controls);
+    void StoreSettings(const StoredState &state);
 
-    // Whether storeSettings ran since the last applySettings (the destroy rule).
+    // Whether StoreSettings ran since the last ApplySettings (the destroy rule).
     bool storedSinceApply() const { return m_storedSinceApply; }
 
 private:
@@ -34,3 +58,10 @@ private:
     bool m_active = true;
     bool m_storedSinceApply = false;
 };
+
+// The stored list: Count lines, Item0 onwards, a missing item giving an empty
+// line; nothing when there is no Count that reads. Never more lines than the
+// section holds.
+std::optional<std::vector<CodePageText>> readTaskLines(const IniDocument &document);
+// Writes the list whole, as a section of its own after the others.
+void writeTaskLines(IniDocument &document, const std::vector<CodePageText> &lines);

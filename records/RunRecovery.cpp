@@ -1,16 +1,11 @@
 #include "RunRecovery.h"
 
 #include "ActivityLog.h"
+#include "FormStorage.h"
 #include "RunRecord.h"
 #include "SettingsFile.h"
 #include "TaskEntry.h"
 #include "WholeNumber.h"
-
-namespace {
-
-constexpr std::string_view ItemsSection = "Form1\\ComboBoxTask_Items";
-
-} // namespace
 
 RunRecovery::Outcome RunRecovery::recover(RunRecord &record, SettingsFile &settings,
                                           ActivityLog &log, const LocalTime &now)
@@ -23,23 +18,27 @@ RunRecovery::Outcome RunRecovery::recover(RunRecord &record, SettingsFile &setti
         return outcome;
     }
     const TaskEntry recorded = TaskEntry::fromLine(CodePageText(run->lineText));
-    const std::string itemKey = "Item" + std::to_string(run->line);
-    const std::optional<std::string> line =
-        run->line >= 0 ? settings.document().value(ItemsSection, itemKey) : std::nullopt;
+    // The list as the storage reads it and writes it.
+    std::optional<std::vector<CodePageText>> lines = readTaskLines(settings.document());
+    const CodePageText *line =
+        lines && run->line >= 0 && run->line < static_cast<std::int64_t>(lines->size())
+            ? &(*lines)[static_cast<std::size_t>(run->line)]
+            : nullptr;
 
     Recovered recovered{recorded.name, run->ticks, false};
     std::int32_t total = run->ticks;
-    if (line && *line == run->lineText) {
+    if (line && line->bytes() == run->lineText) {
         total = saturatingAdd(recorded.total(), run->ticks);
-        settings.document().setValue(ItemsSection, itemKey,
-                                     TaskEntry::lineWithTotal(recorded.name, total).bytes());
+        (*lines)[static_cast<std::size_t>(run->line)] =
+            TaskEntry::lineWithTotal(recorded.name, total);
+        writeTaskLines(settings.document(), *lines);
         recovered.folded = true;
         if (FileStore::Error error = settings.write()) {
             // The record stays, so that the next start tries again.
             outcome.errors.push_back(*error);
             return outcome;
         }
-    } else if (line && TaskEntry::fromLine(CodePageText(*line)).name == recorded.name) {
+    } else if (line && TaskEntry::fromLine(*line).name == recorded.name) {
         // The run's Stop had saved it when the program died: it is counted.
         record.remove();
         return outcome;

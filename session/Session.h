@@ -1,63 +1,55 @@
 #pragma once
 
 #include "ActivityLog.h"
-#include "AttentionChecks.h"
-#include "AttentionView.h"
-#include "CodePageConverter.h"
 #include "FormStorage.h"
 #include "LanguageTables.h"
 #include "MessageTable.h"
+#include "RunControls.h"
 #include "RunRecord.h"
 #include "RunRecovery.h"
-#include "RunControls.h"
+#include "Services.h"
 #include "SettingsFile.h"
-#include "StoredControls.h"
+#include "StoredState.h"
 #include "TicTacSound.h"
 #include "Tracker.h"
+#include "UnattendedPrompts.h"
 
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
+#include <string_view>
 
-class IdleSource;
-class NotificationArea;
-class SessionView;
-class TickTimer;
-class WavePlayer;
+namespace AttentionChecks {
+struct Balloon;
+}
 
 // The program's behaviour: the run, the task list commands, the attention
 // checks, the log and the settings, each sequence written down once, in its
-// order. The window forwards the user's gestures to the handlers below and
-// draws the state it reads here whenever stateChanged() comes.
-class Session : public QObject, private StoredControls, private AttentionView
+// order. It owns the stored state; the window forwards the user's gestures to
+// the handlers below, draws what it reads here whenever stateChanged() comes,
+// and carries out the window's part when asked by the signals.
+class Session : public QObject
 {
     Q_OBJECT
 
 public:
-    using CheckBox = StoredControls::CheckBox;
-    using Language = StoredControls::Language;
+    using CheckBox = StoredState::CheckBox;
+    using Spin = StoredState::Spin;
+    using WindowState = StoredState::WindowState;
 
-    struct Services
-    {
-        // Where "timer.wav" lies.
-        std::filesystem::path programDirectory;
-        // Where "hourwick.ini" and "log.txt" are kept.
-        std::filesystem::path dataDirectory;
-        // The icon in the notification area, there from now to the end.
-        NotificationArea *tray = nullptr;
-        // The user's idle time, for the inactivity stop.
-        IdleSource *idle = nullptr;
-        // Plays the tic-tac while a run is on.
-        WavePlayer *player = nullptr;
-    };
+    // The run's tick, and the stopped reminder's period.
+    static constexpr std::chrono::milliseconds TickPeriod{1000};
+    static constexpr std::chrono::milliseconds StoppedReminderPeriod{600000};
 
-    // Adds the icon, reads the settings (applied at the first showing) and
-    // starts the stopped reminder.
-    Session(Services services, SessionView &view, QObject *parent = nullptr);
+    // Adds the icon, reads the settings (applied at the first showing), keeps
+    // a run that a crash cut short and starts the stopped reminder.
+    explicit Session(Services services, QObject *parent = nullptr);
+    // Writes the settings file, as the storage's back end does when it goes;
+    // a failure is reported.
     ~Session() override;
 
     // The window's creation, once its controls exist.
@@ -66,9 +58,8 @@ public:
     void FormShow();
     // The window's close: the settings go into the memory copy.
     void FormClose();
-    // The window's end: the settings are stored once more and written. Returns
-    // the error to report when writing failed.
-    std::optional<QString> FormDestroy();
+    // The window's end: the settings are stored once more if still due.
+    void FormDestroy();
 
     void SBStartClick();
     // False when saving the settings or the log line failed (already reported).
@@ -85,6 +76,10 @@ public:
     void JvTimerInactineTimer();
     void TrayIcon1Click();
     void TrayIcon1BalloonClick();
+    // The end that the desktop session or a signal asks for: from now on
+    // nothing waits for an answer, failures go to the standard error, and a
+    // run still on is stopped as Stop stops it.
+    void EndWithoutAsking();
 
     // Puts a language's texts into use: "en", "uk" or "ru"; any other code
     // changes nothing.
@@ -93,18 +88,23 @@ public:
     void RestoreMainWindow();
     void ShowBalloon(const QString &title, const QString &text);
 
-    // The three check boxes, as the user and the settings tick them.
-    // Changing the tic-tac box raises its click event.
-    bool isChecked(CheckBox box) const override;
-    void setChecked(CheckBox box, bool checked) override;
+    // The check boxes as the user ticks them; the tic-tac box's click event
+    // follows every change, by the user or by the settings.
+    bool isChecked(CheckBox box) const { return m_state.checked(box); }
+    void setChecked(CheckBox box, bool checked);
+    // The spin edits' values, always within StoredState::SpinSeconds.
+    int spinValue(Spin spin) const { return m_state.seconds(spin); }
+    void setSpinValue(Spin spin, double value);
+    // The window's state on the screen, as the window reports it.
+    void setWindowState(WindowState state) { m_state.windowState = state; }
 
     // What the window draws.
     RunControls controls() const { return runControls(m_tracker.isRunning()); }
     const Tracker &tracker() const { return m_tracker; }
     // The task lines as the user reads them.
     QStringList taskTexts() const;
-    QString taskText(std::size_t line) const { return toText(m_tracker.tasks().lines()[line]); }
-    std::optional<Language> checkedLanguage() const { return m_checkedLanguage; }
+    QString taskText(std::size_t line) const { return toText(m_state.tasks.lines()[line]); }
+    std::optional<Language> checkedLanguage() const { return m_state.language; }
     const std::filesystem::path &logFile() const { return m_log.path(); }
 
 signals:
@@ -112,67 +112,52 @@ signals:
     void stateChanged();
     // The captions and hints of another language are in use.
     void languageChanged(const LanguageTable &table);
+    // A run started or stopped.
+    void runningChanged(bool running);
+    // The run's count moved on.
+    void elapsedChanged(std::int32_t seconds);
+    // The task list or its selection changed, and with it perhaps the task's name.
+    void taskChanged();
+
+    // The window's part. Brought back: out of the minimised state, shown and
+    // in front.
+    void bringBackRequested();
+    // Shown once more where it is not showing, without the care of a bringing back.
+    void showAgainRequested();
+    // The stored state set normal or maximised; a minimise follows as minimiseRequested().
+    void windowStateApplied(WindowState state);
+    void minimiseRequested();
 
 private:
     void CheckBoxTictacClick();
     void JvFormStorage1RestorePlacement();
     void ShowTaskTotal();
+    // The inactivity stop, once the check found the user away.
+    void stopForInactivity();
+    void showBalloon(const AttentionChecks::Balloon &balloon);
     // Adds one line to the log; a failure is reported to the user.
     bool AppendLogLine(const CodePageText &taskText, std::int32_t runSeconds,
                        std::int32_t totalSeconds);
-    // Stop's save: the controls into the memory copy, the copy to the file.
+    // Stop's save: the state into the memory copy, the copy to the file.
     bool saveSettings();
     // The two timers as the table of states has them.
     void switchTimers();
+    // Reported once the showing under way is done.
     void reportErrorLater(const QString &text);
+    void reportError(const QString &text);
     // The balloon and the reports of what the start kept of a run that a
     // crash had cut short.
     void tellRecovery();
     QString toText(const CodePageText &text) const;
-    std::filesystem::path programFile(std::string_view name) const;
-    std::filesystem::path dataFile(std::string_view name) const;
-
-    // What the settings storage stores and applies.
-    std::vector<CodePageText> taskLines() const override;
-    void setTaskLines(std::vector<CodePageText> lines) override;
-    int taskIndex() const override;
-    void setTaskIndex(int index) override;
-    int spinValue(Spin spin) const override;
-    void setSpinValue(Spin spin, double value) override;
-    bool isLanguageChecked(Language language) const override;
-    void setLanguageChecked(Language language, bool checked) override;
-    WindowState storedWindowState() const override;
-    void applyWindowState(WindowState state) override;
-    void postMinimise() override;
-    void restorePlacement() override;
-    void reportError(const std::string &text) override;
-    // What the attention checks read and do.
-    bool notificationChecked() const override;
-    double notificationPeriod() const override;
-    bool inactivityChecked() const override;
-    double inactivityTimeout() const override;
-    bool isRunning() const override;
-    std::int32_t elapsedSeconds() const override;
-    std::string taskName() const override;
-    std::string displayText() const override;
-    const MessageTable &messages() const override;
-    void balloon(const std::string &title, const std::string &text) override;
-    void bringWindowBack() override;
-    bool stopRun() override;
-    bool isWindowShowing() const override;
-    void showWindowAgain() override;
 
     Services m_services;
-    SessionView &m_view;
-    CodePageConverter m_codePage;
-    Tracker m_tracker;
+    Prompts *m_prompts;
+    UnattendedPrompts m_unattended;
+    StoredState m_state;
+    Tracker m_tracker{m_state.tasks};
     ActivityLog m_log;
     LanguageTables m_languages;
     MessageTable m_messages;
-    std::optional<Language> m_checkedLanguage = Language::En;
-    bool m_inactiveChecked = false;
-    bool m_tictacChecked = true;
-    bool m_notificationChecked = false;
     SettingsFile JvAppIniFileStorage1;
     FormStorage JvFormStorage1;
     FileStore::Error m_settingsLoadError;
@@ -180,10 +165,9 @@ private:
     // of a run that a crash had cut short.
     RunRecord m_runRecord;
     RunRecovery::Outcome m_recovery;
-    AttentionChecks m_attention;
-    TicTacSound JvWavePlayer1;
+    TicTacSound m_tictac;
     bool m_shownBefore = false;
-    TickTimer *JvTimer1 = nullptr;
-    TickTimer *JvTimerInactine = nullptr;
-    NotificationArea *TrayIcon1 = nullptr;
+    std::unique_ptr<PeriodicTimer> JvTimer1;
+    std::unique_ptr<PeriodicTimer> m_stoppedReminder;
+    NotificationArea &TrayIcon1;
 };

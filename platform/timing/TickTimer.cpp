@@ -10,7 +10,7 @@ TickTimer::TickTimer(std::chrono::milliseconds interval, QObject *parent)
 }
 
 TickTimer::TickTimer(std::chrono::milliseconds interval, Clock clock, QObject *parent)
-    : QObject(parent), m_clock(std::move(clock)), m_schedule(interval)
+    : PeriodicTimer(parent), m_clock(std::move(clock)), m_schedule(interval)
 {
     m_wakeTimer.setSingleShot(true);
     m_wakeTimer.setTimerType(Qt::PreciseTimer);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "PeriodicTimer.h"
 #include "TickSchedule.h"
 
-#include <QObject>
 #include <QTimer>
 
 #include <chrono>
@@ -12,7 +12,7 @@
 // thread of the timer one at a time, never while a tick handler is still
 // running; none arrives after the timer is disabled; the first comes one
 // interval after enabling; and a stall is never made up by a burst of ticks.
-class TickTimer : public QObject
+class TickTimer : public PeriodicTimer
 {
     Q_OBJECT
 
@@ -24,12 +24,8 @@ public:
     explicit TickTimer(std::chrono::milliseconds interval, QObject *parent = nullptr);
     TickTimer(std::chrono::milliseconds interval, Clock clock, QObject *parent = nullptr);
 
-    bool isEnabled() const { return m_schedule.isActive(); }
-    // Enabling starts a fresh period; enabling an enabled timer changes nothing.
-    void setEnabled(bool enabled);
-
-signals:
-    void timeout();
+    bool isEnabled() const override { return m_schedule.isActive(); }
+    void setEnabled(bool enabled) override;
 
 private:
     void wake();

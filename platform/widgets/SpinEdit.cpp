@@ -2,9 +2,6 @@
 
 #include <QLineEdit>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 bool isSignedDigits(const QString &text)
@@ -23,18 +20,20 @@ bool isSignedDigits(const QString &text)
 
 } // namespace
 
-SpinEdit::SpinEdit(int minimum, int maximum, QWidget *parent)
-    : QAbstractSpinBox(parent), m_minimum(minimum), m_maximum(maximum)
+SpinEdit::SpinEdit(SpinRange range, QWidget *parent)
+    : QAbstractSpinBox(parent), m_range(range), m_lastValue(range.minimum)
 {
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     setKeyboardTracking(true);
-    lineEdit()->setText(QString::number(minimum));
+    lineEdit()->setText(QString::number(range.minimum));
     connect(this, &QAbstractSpinBox::editingFinished, this, [this] { setValue(value()); });
-}
-
-int SpinEdit::crop(long long value) const
-{
-    return static_cast<int>(std::clamp<long long>(value, m_minimum, m_maximum));
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        const int now = value();
+        if (now != m_lastValue) {
+            m_lastValue = now;
+            emit valueChanged(now);
+        }
+    });
 }
 
 int SpinEdit::value() const
@@ -45,23 +44,18 @@ int SpinEdit::value() const
 int SpinEdit::valueOf(const QString &text) const
 {
     if (!isSignedDigits(text))
-        return m_minimum;
+        return m_range.minimum;
     // Long digit strings saturate instead of failing to parse.
     bool ok = false;
     const long long number = text.toLongLong(&ok);
     if (!ok)
-        return text.startsWith(u'-') ? m_minimum : m_maximum;
-    return crop(number);
+        return text.startsWith(u'-') ? m_range.minimum : m_range.maximum;
+    return m_range.crop(number);
 }
 
 void SpinEdit::setValue(double value)
 {
-    int whole = m_minimum;
-    if (!std::isnan(value)) {
-        const double bounded = std::clamp(value, double(m_minimum), double(m_maximum));
-        whole = crop(std::llround(bounded));
-    }
-    const QString text = QString::number(whole);
+    const QString text = QString::number(m_range.take(value));
     if (lineEdit()->text() != text)
         lineEdit()->setText(text);
 }
@@ -80,12 +74,12 @@ QValidator::State SpinEdit::validate(QString &input, int &pos) const
         return QValidator::Invalid;
     bool ok = false;
     const long long number = input.toLongLong(&ok);
-    if (!ok || number > m_maximum) {
-        input = QString::number(m_maximum);
+    if (!ok || number > m_range.maximum) {
+        input = QString::number(m_range.maximum);
         pos = static_cast<int>(input.size());
         return QValidator::Acceptable;
     }
-    return number < m_minimum ? QValidator::Intermediate : QValidator::Acceptable;
+    return number < m_range.minimum ? QValidator::Intermediate : QValidator::Acceptable;
 }
 
 void SpinEdit::fixup(QString &input) const
@@ -96,9 +90,9 @@ void SpinEdit::fixup(QString &input) const
 QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
 {
     StepEnabled enabled = StepNone;
-    if (value() < m_maximum)
+    if (value() < m_range.maximum)
         enabled |= StepUpEnabled;
-    if (value() > m_minimum)
+    if (value() > m_range.minimum)
         enabled |= StepDownEnabled;
     return enabled;
 }

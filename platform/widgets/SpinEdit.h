@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SpinRange.h"
+
 #include <QAbstractSpinBox>
 
 // A field for a whole number within a range. Typing takes digits and signs
@@ -13,24 +15,26 @@ class SpinEdit : public QAbstractSpinBox
     Q_OBJECT
 
 public:
-    SpinEdit(int minimum, int maximum, QWidget *parent = nullptr);
+    explicit SpinEdit(SpinRange range, QWidget *parent = nullptr);
 
     int value() const;
-    // Assigns a number: rounded to a whole number, cropped, and written as text.
-    // A value that is not a number sets the minimum.
+    // Assigns a number as the range takes it, and writes it as text.
     void setValue(double value);
 
     void stepBy(int steps) override;
     QValidator::State validate(QString &input, int &pos) const override;
     void fixup(QString &input) const override;
 
+signals:
+    // The value reads differently, by typing, stepping or assignment.
+    void valueChanged(int value);
+
 protected:
     StepEnabled stepEnabled() const override;
 
 private:
-    int crop(long long value) const;
     int valueOf(const QString &text) const;
 
-    int m_minimum;
-    int m_maximum;
+    SpinRange m_range;
+    int m_lastValue;
 };

@@ -1,35 +1,23 @@
 #pragma once
 
-#include "FakeIdle.h"
-#include "FakePrompts.h"
-#include "FakeTray.h"
 #include "MainWindow.h"
-#include "RecordingPlayer.h"
-
-#include <QTemporaryDir>
-#include <QTest>
+#include "SessionWorld.h"
 
 #include <memory>
 
-// A main window whose files live in a temporary program directory and whose
-// questions are answered by a script.
-struct WindowFixture
+// A main window over its session, whose files live in a temporary directory
+// and whose questions are answered by a script.
+struct WindowFixture : SessionWorld
 {
-    QTemporaryDir directory;
-    FakePrompts prompts;
-    FakeTray tray;
-    FakeIdle idle;
-    RecordingPlayer player;
-    QList<QUrl> openedUrls;
+    Services windowServices;
+    std::unique_ptr<Session> session;
     std::unique_ptr<MainWindow> window;
-
-    QString path(const QString &name) const { return directory.filePath(name); }
 
     MainWindow &create()
     {
-        window = std::make_unique<MainWindow>(MainWindow::Services{
-            directory.path(), &prompts, [this](const QUrl &url) { openedUrls << url; }, &tray,
-            &idle, &player, directory.path()});
+        windowServices = services();
+        session = std::make_unique<Session>(windowServices);
+        window = std::make_unique<MainWindow>(*session, windowServices);
         return *window;
     }
 
@@ -41,6 +29,13 @@ struct WindowFixture
         return *window;
     }
 
+    // The program's end: the window goes, then the session with the settings file.
+    void end()
+    {
+        window.reset();
+        session.reset();
+    }
+
     template <typename T = QWidget> T *control(const char *name) const
     {
         T *found = window->findChild<T *>(QString::fromLatin1(name));
@@ -50,4 +45,12 @@ struct WindowFixture
     }
 
     void click(const char *name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+
+    // A run of the given seconds, by the buttons.
+    void run(int seconds)
+    {
+        click("SBStart");
+        tick(seconds);
+        click("SBStop");
+    }
 };

@@ -1,7 +1,6 @@
 #include "WindowFixture.h"
 
 #include "SpinEdit.h"
-#include "TickTimer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,12 +14,6 @@ class TstAttention : public QObject
 {
     Q_OBJECT
 
-    static void tick(WindowFixture &f, int times = 1)
-    {
-        auto *timer = f.control<TickTimer>("JvTimer1");
-        for (int i = 0; i < times; ++i)
-            emit timer->timeout();
-    }
 
     static QStringList balloons(WindowFixture &f)
     {
@@ -38,13 +31,13 @@ private slots:
         f.control<QCheckBox>("CheckBNotification")->setChecked(true);
         f.control<SpinEdit>("SpinEditNotification")->setValue(10);
         f.click("SBStart");
-        tick(f, 9);
+        f.tick(9);
         QVERIFY(f.tray.balloons.empty());
-        tick(f);
-        tick(f, 10);
+        f.tick();
+        f.tick(10);
         QCOMPARE(balloons(f), (QStringList{"My work | Time: 00:10", "My work | Time: 00:20"}));
         f.control<QMenu>("PopupMenu1")->findChild<QAction *>("LangRu")->trigger();
-        tick(f, 10);
+        f.tick(10);
         QCOMPARE(balloons(f).last(), QStringLiteral("My work | Время: 00:30"));
     }
 
@@ -59,21 +52,21 @@ private slots:
         QVERIFY(!w.isVisible());
         for (std::uint32_t s = 1; s <= 10; ++s) {
             f.idle.seconds = s;
-            tick(f);
+            f.tick();
         }
-        QVERIFY(f.control<TickTimer>("JvTimer1")->isEnabled()); // idle exactly at the timeout
+        QVERIFY(f.tickTimer()->isEnabled()); // idle exactly at the timeout
         f.idle.seconds = 11;
-        tick(f);
-        QVERIFY(!f.control<TickTimer>("JvTimer1")->isEnabled());
+        f.tick();
+        QVERIFY(!f.tickTimer()->isEnabled());
         QVERIFY(w.isVisible());
         QVERIFY(f.control("SBStart")->isEnabled());
-        QVERIFY(f.control<TickTimer>("JvTimerInactine")->isEnabled());
+        QVERIFY(f.reminder()->isEnabled());
         QCOMPARE(balloons(f), QStringList{"Hourwick | Stoped - inactive"});
         QCOMPARE(f.control<QComboBox>("ComboBoxTask")->itemText(0), QStringLiteral("My work @ 11"));
         QFile log(f.path("log.txt"));
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().contains("   00:00:11   00:00:11   My work\r\n"));
-        tick(f);
+        f.tick();
         QCOMPARE(f.control<QLabel>("JvLabelDisplay")->text(), QStringLiteral("00:11"));
     }
 
@@ -85,9 +78,9 @@ private slots:
         f.click("SBStart");
         QVERIFY(QDir(f.directory.path()).mkdir(QStringLiteral("hourwick.ini")));
         f.idle.seconds = 500;
-        tick(f);
+        f.tick();
         QCOMPARE(f.prompts.errors().size(), 1);
-        QVERIFY(!f.control<TickTimer>("JvTimer1")->isEnabled());
+        QVERIFY(!f.tickTimer()->isEnabled());
         QVERIFY(f.tray.balloons.empty());
     }
 
@@ -97,11 +90,11 @@ private slots:
         f.show();
         f.idle.seconds = 5000;
         f.click("SBStart");
-        tick(f, 3);
-        QVERIFY(f.control<TickTimer>("JvTimer1")->isEnabled());
+        f.tick(3);
+        QVERIFY(f.tickTimer()->isEnabled());
         f.click("SBStop");
         f.control<QCheckBox>("CheckBInactive")->setChecked(true);
-        tick(f, 3); // ticks after Stop are dropped
+        f.tick(3); // ticks after Stop are dropped
         QVERIFY(f.control("SBStart")->isEnabled());
         QVERIFY(f.tray.balloons.empty());
     }
@@ -110,16 +103,16 @@ private slots:
     {
         WindowFixture f;
         f.show();
-        auto *reminder = f.control<TickTimer>("JvTimerInactine");
+        auto *reminder = f.reminder();
         QVERIFY(reminder->isEnabled());
-        emit reminder->timeout();
+        f.tick(600);
         QCOMPARE(balloons(f), QStringList{"Hourwick | Time is stoped"});
         f.click("SBStart");
         QVERIFY(!reminder->isEnabled());
         f.click("SBStop");
         QVERIFY(reminder->isEnabled());
         f.control<QMenu>("PopupMenu1")->findChild<QAction *>("LangUk")->trigger();
-        emit reminder->timeout();
+        f.tick(600);
         QCOMPARE(balloons(f).last(), QStringLiteral("Hourwick | Час зупинено"));
     }
 
@@ -154,7 +147,7 @@ private slots:
         f.click("SBStart");
         QVERIFY(f.player.playing);
         f.idle.seconds = 500;
-        tick(f);
+        f.tick();
         QVERIFY(!f.player.playing);
     }
 };

@@ -1,8 +1,6 @@
 #include "WindowFixture.h"
 
-#include "ControlTable.h"
 #include "LanguageTables.h"
-#include "TickTimer.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -105,7 +103,7 @@ private slots:
         const LanguageTables tables = LanguageTables::build();
         // The window's table of controls asks for exactly the keys the languages have.
         std::set<std::string> controlKeys, languageKeys;
-        for (const ControlRow &row : ControlTable) {
+        for (const MainWindow::ControlRow &row : MainWindow::controlRows()) {
             for (const char *key : {row.captionKey, row.hintKey}) {
                 if (key)
                     controlKeys.insert(key);
@@ -156,12 +154,12 @@ private slots:
         WindowFixture f;
         f.show();
         f.click("SBStart");
-        auto *timer = f.control<TickTimer>("JvTimer1");
-        emit timer->timeout();
+        auto *timer = f.tickTimer();
+        f.tick();
         item(f, "LangUk")->trigger();
         QCOMPARE(f.control<QAbstractButton>("SBStop")->text(), QStringLiteral("Стоп"));
         QVERIFY(timer->isEnabled());
-        emit timer->timeout();
+        f.tick();
         QCOMPARE(f.control<QLabel>("JvLabelDisplay")->text(), QStringLiteral("00:02"));
         QVERIFY(f.control("SBStop")->isEnabled());
         QVERIFY(!f.control("SBStart")->isEnabled());

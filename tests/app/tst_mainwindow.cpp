@@ -2,7 +2,6 @@
 
 #include "LinkLabel.h"
 #include "SpinEdit.h"
-#include "TickTimer.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -199,14 +198,13 @@ private slots:
         WindowFixture f;
         f.show();
         auto *display = f.control<QLabel>("JvLabelDisplay");
-        auto *timer = f.control<TickTimer>("JvTimer1");
+        auto *timer = f.tickTimer();
         auto *combo = f.control<QComboBox>("ComboBoxTask");
 
         f.click("SBStart");
         QVERIFY(timer->isEnabled());
         QCOMPARE(display->text(), QStringLiteral("00:00"));
-        for (int i = 0; i < 65; ++i)
-            emit timer->timeout();
+        f.tick(65);
         QCOMPARE(display->text(), QStringLiteral("01:05"));
         f.click("SBStop");
         QVERIFY(!timer->isEnabled());
@@ -217,7 +215,7 @@ private slots:
         QTest::mouseDClick(display, Qt::LeftButton);
         QVERIFY(timer->isEnabled());
         QCOMPARE(display->text(), QStringLiteral("00:00"));
-        emit timer->timeout();
+        f.tick();
         QTest::mouseDClick(display, Qt::LeftButton);
         QVERIFY(!timer->isEnabled());
         QCOMPARE(combo->itemText(0), QStringLiteral("My work @ 66"));
@@ -227,7 +225,7 @@ private slots:
     {
         WindowFixture f;
         f.show();
-        auto *reminder = f.control<TickTimer>("JvTimerInactine");
+        auto *reminder = f.reminder();
         QVERIFY(reminder->isEnabled());
         f.click("SBStart");
         QVERIFY(!reminder->isEnabled());

@@ -4,7 +4,6 @@
 
 #include "RunRecord.h"
 #include "SpinEdit.h"
-#include "TickTimer.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -41,18 +40,7 @@ const QByteArray Fixture = "[Form1]\r\n"
                            "Item1=Report @ 3661\r\n"
                            "\r\n";
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 } // namespace
 
@@ -60,13 +48,6 @@ class TstSettings : public QObject
 {
     Q_OBJECT
 
-    static void run(WindowFixture &f, int seconds)
-    {
-        f.click("SBStart");
-        for (int i = 0; i < seconds; ++i)
-            emit f.control<TickTimer>("JvTimer1")->timeout();
-        f.click("SBStop");
-    }
 
     static void verifyFixtureState(WindowFixture &f)
     {
@@ -92,7 +73,7 @@ private slots:
         f.show();
         QVERIFY(!QFile::exists(f.path("hourwick.ini")));
         f.window->close();
-        f.window.reset();
+        f.end();
         QCOMPARE(fileBytes(f.path("hourwick.ini")), DesignDefaults);
         QVERIFY(f.prompts.errors().isEmpty());
     }
@@ -112,12 +93,12 @@ private slots:
         WindowFixture f;
         writeFile(f.path("hourwick.ini"), Fixture);
         f.show();
-        run(f, 4);
+        f.run(4);
         const QByteArray afterStop = fileBytes(f.path("hourwick.ini"));
         QVERIFY2(afterStop.contains("Item1=Report @ 3665\r\n"), afterStop);
         QVERIFY(afterStop.contains("LangRu_Checked=TRUE\r\n"));
         f.window->close();
-        f.window.reset();
+        f.end();
 
         f.show();
         auto *combo = f.control<QComboBox>("ComboBoxTask");
@@ -138,7 +119,7 @@ private slots:
         f.control<SpinEdit>("SpinEditNotification")->setValue(1000);
         f.control<QMenu>("PopupMenu1")->findChild<QAction *>("LangUk")->trigger();
         f.window->close();
-        f.window.reset();
+        f.end();
         const QByteArray bytes = fileBytes(f.path("hourwick.ini"));
         QVERIFY2(bytes.contains("Item1=Added\r\n"), bytes);
         QVERIFY(bytes.contains("ComboBoxTask_ItemIndex=1\r\n"));
@@ -152,11 +133,11 @@ private slots:
     {
         WindowFixture f;
         f.show();
-        run(f, 2);
+        f.run(2);
         f.click("SBStart");
-        emit f.control<TickTimer>("JvTimer1")->timeout();
+        f.tick();
         f.window->close();
-        f.window.reset();
+        f.end();
         QVERIFY(fileBytes(f.path("hourwick.ini")).contains("Item0=My work @ 2\r\n"));
         QCOMPARE(fileBytes(f.path("log.txt")).count('\n'), 2);
     }
@@ -166,13 +147,12 @@ private slots:
         WindowFixture f;
         f.show();
         QSignalSpy closed(f.window.get(), &MainWindow::closed);
-        run(f, 2);
+        f.run(2);
         f.click("SBStart");
-        for (int i = 0; i < 3; ++i)
-            emit f.control<TickTimer>("JvTimer1")->timeout();
+        f.tick(3);
         f.window->endWithoutAsking();
         QCOMPARE(closed.size(), 1);
-        f.window.reset();
+        f.end();
         QVERIFY(fileBytes(f.path("hourwick.ini")).contains("Item0=My work @ 5\r\n"));
         const QByteArray log = fileBytes(f.path("log.txt"));
         QCOMPARE(log.count('\n'), 3);
@@ -185,9 +165,9 @@ private slots:
         f.show();
         QVERIFY(QDir(f.directory.path()).mkdir(QStringLiteral("log.txt")));
         f.click("SBStart");
-        emit f.control<TickTimer>("JvTimer1")->timeout();
+        f.tick();
         f.window->endWithoutAsking();
-        f.window.reset();
+        f.end();
         QCoreApplication::processEvents();
         // The failure went to the standard error; no box waited for a click.
         QVERIFY(f.prompts.errors().isEmpty());
@@ -242,8 +222,7 @@ private slots:
         const auto record = [&] { return RunRecord::parse(fileBytes(f.path("hourwick.run")).toStdString()); };
         QVERIFY(record());
         QCOMPARE(record()->lineText, std::string("My work"));
-        for (int i = 0; i < 61; ++i)
-            emit f.control<TickTimer>("JvTimer1")->timeout();
+        f.tick(61);
         QCOMPARE(record()->ticks, 60);
         f.click("SBStop");
         QVERIFY(!QFile::exists(f.path("hourwick.run")));
@@ -260,9 +239,9 @@ private slots:
         writeFile(f.path("hourwick.ini"), Fixture);
         chmod(QFile::encodeName(f.path("hourwick.ini")).constData(), 0444);
         f.show();
-        run(f, 3);
+        f.run(3);
         f.window->close();
-        f.window.reset();
+        f.end();
         QCOMPARE(fileBytes(f.path("hourwick.ini")), Fixture);
         QVERIFY(f.prompts.errors().isEmpty());
     }
@@ -275,9 +254,9 @@ private slots:
         QTRY_COMPARE(f.prompts.errors().size(), 1);
         QVERIFY(f.prompts.errors()[0].contains(f.path("hourwick.ini")));
         QCOMPARE(f.control<QComboBox>("ComboBoxTask")->itemText(0), QStringLiteral("My work"));
-        run(f, 1);
+        f.run(1);
         f.window->close();
-        f.window.reset();
+        f.end();
         QVERIFY(QFileInfo(f.path("hourwick.ini")).isDir());
         QCOMPARE(f.prompts.errors().size(), 1);
     }
@@ -288,7 +267,7 @@ private slots:
         f.show();
         // The file cannot be replaced once a directory stands in its place.
         QVERIFY(QDir(f.directory.path()).mkdir(QStringLiteral("hourwick.ini")));
-        run(f, 6);
+        f.run(6);
         QCOMPARE(f.prompts.errors().size(), 1);
         QVERIFY2(f.prompts.errors()[0].contains(f.path("hourwick.ini")),
                  qPrintable(f.prompts.errors()[0]));
@@ -297,7 +276,7 @@ private slots:
 
         // Once the file can be written again, the next Stop saves everything.
         QVERIFY(QDir(f.directory.path()).rmdir(QStringLiteral("hourwick.ini")));
-        run(f, 1);
+        f.run(1);
         QVERIFY(fileBytes(f.path("hourwick.ini")).contains("Item0=My work @ 7\r\n"));
     }
 
@@ -313,7 +292,7 @@ private slots:
         // The user is told where the file they may need is kept.
         QTRY_COMPARE(f.prompts.errors().size(), 1);
         QVERIFY(f.prompts.errors()[0].contains(f.path("hourwick.ini.bak")));
-        run(f, 2);
+        f.run(2);
         QCOMPARE(fileBytes(f.path("hourwick.ini.bak")), damaged);
         QVERIFY(fileBytes(f.path("hourwick.ini")).contains("Item0=My work @ 2\r\n"));
     }
@@ -343,7 +322,7 @@ private slots:
     {
         WindowFixture f;
         MainWindow &w = f.show();
-        run(f, 2);
+        f.run(2);
         f.prompts.textAnswers = {QStringLiteral("Unsaved")};
         f.click("SBTaskAdd");
         QCOMPARE(f.control<QComboBox>("ComboBoxTask")->count(), 2);

@@ -1,6 +1,5 @@
 #include "WindowFixture.h"
 
-#include "TickTimer.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -17,11 +16,6 @@ QStringList items(QComboBox *combo)
     return list;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QList<QByteArray> logLines(const QString &path)
 {
@@ -37,26 +31,17 @@ class TstTaskCommands : public QObject
 {
     Q_OBJECT
 
-    void run(WindowFixture &f, int seconds)
-    {
-        f.click("SBStart");
-        auto *timer = f.control<TickTimer>("JvTimer1");
-        for (int i = 0; i < seconds; ++i)
-            emit timer->timeout();
-        f.click("SBStop");
-    }
 
 private slots:
     void addAsksAndAppends()
     {
         WindowFixture f;
-        MainWindow &w = f.show();
+        f.show();
         f.prompts.textAnswers = {QStringLiteral("New")};
         f.click("SBTaskAdd");
         QCOMPARE(f.prompts.asked.size(), size_t(1));
         QCOMPARE(f.prompts.asked[0].caption, QStringLiteral("New task"));
         QCOMPARE(f.prompts.asked[0].text, QStringLiteral("Task"));
-        QCOMPARE(f.prompts.asked[0].owner, &w);
         auto *combo = f.control<QComboBox>("ComboBoxTask");
         QCOMPARE(items(combo), (QStringList{"My work", "New"}));
         QCOMPARE(combo->currentIndex(), 1);
@@ -86,12 +71,12 @@ private slots:
     void deleteAsksAndSelectsTheLastLine()
     {
         WindowFixture f;
-        MainWindow &w = f.show();
+        f.show();
         auto *combo = f.control<QComboBox>("ComboBoxTask");
         f.prompts.textAnswers = {QStringLiteral("B"), QStringLiteral("C")};
         f.click("SBTaskAdd");
         f.click("SBTaskAdd");
-        run(f, 61); // C @ 61
+        f.run(61); // C @ 61
         combo->setCurrentIndex(1);
         emit combo->activated(1);
 
@@ -101,7 +86,6 @@ private slots:
         const FakePrompts::Question &q = f.prompts.asked.back();
         QCOMPARE(q.text, QStringLiteral("Delete this task?"));
         QCOMPARE(q.caption, QStringLiteral("Delete this task?"));
-        QCOMPARE(q.owner, &w);
 
         f.prompts.yesNoAnswers = {true};
         f.click("SBTaskDelete");
@@ -114,7 +98,7 @@ private slots:
     {
         WindowFixture f;
         f.show();
-        run(f, 5);
+        f.run(5);
         f.prompts.yesNoAnswers = {true};
         f.click("SBTaskDelete");
         auto *combo = f.control<QComboBox>("ComboBoxTask");
@@ -131,7 +115,7 @@ private slots:
     {
         WindowFixture f;
         f.show();
-        run(f, 3);
+        f.run(3);
         auto *combo = f.control<QComboBox>("ComboBoxTask");
         QCOMPARE(combo->itemText(0), QStringLiteral("My work @ 3"));
 
@@ -161,15 +145,15 @@ private slots:
     {
         WindowFixture f;
         f.show();
-        run(f, 25);
+        f.click("SBStart");
+        f.tick(25);
+        // Stamped with the local time of the Stop.
+        f.localTime = {2027, 3, 4, 5, 6, 7};
+        f.click("SBStop");
         const QList<QByteArray> lines = logLines(f.path("log.txt"));
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], QByteArray("Stop                  Time       All        Task\r"));
-        QVERIFY2(lines[1].endsWith("   00:00:25   00:00:25   My work\r"), lines[1]);
-        const QDateTime stamp = QDateTime::fromString(QString::fromLatin1(lines[1].left(19)),
-                                                      QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        QVERIFY(stamp.isValid());
-        QVERIFY(qAbs(stamp.secsTo(QDateTime::currentDateTime())) < 60);
+        QCOMPARE(lines[1], QByteArray("2027-03-04 05:06:07   00:00:25   00:00:25   My work\r"));
     }
 
     void failedLogIsReportedAndTheRunStaysInTheList()
@@ -177,7 +161,7 @@ private slots:
         WindowFixture f;
         f.show();
         QVERIFY(QDir(f.directory.path()).mkdir(QStringLiteral("log.txt")));
-        run(f, 4);
+        f.run(4);
         QCOMPARE(f.prompts.errors().size(), 1);
         QVERIFY2(f.prompts.errors()[0].contains(f.path("log.txt")),
                  qPrintable(f.prompts.errors()[0]));
@@ -189,7 +173,7 @@ private slots:
     {
         WindowFixture f;
         MainWindow &w = f.show();
-        run(f, 7);
+        f.run(7);
         f.prompts.textAnswers = {QStringLiteral("Other")};
         f.click("SBTaskAdd");
         auto *combo = f.control<QComboBox>("ComboBoxTask");

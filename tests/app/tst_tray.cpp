@@ -1,6 +1,5 @@
 #include "WindowFixture.h"
 
-#include "TickTimer.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -25,7 +24,7 @@ private slots:
         f.create();
         QVERIFY(f.tray.shown);
         QCOMPARE(f.tray.hint(), QString());
-        f.window.reset();
+        f.end();
         QVERIFY(!f.tray.shown);
     }
 
@@ -35,16 +34,14 @@ private slots:
         f.show();
         f.click("SBStart");
         QCOMPARE(f.tray.hint(), QString()); // Start leaves it as it was
-        auto *timer = f.control<TickTimer>("JvTimer1");
-        for (int i = 0; i < 5; ++i)
-            emit timer->timeout();
+        f.tick(5);
         QCOMPARE(f.tray.hint(), QStringLiteral("My work: 00:05"));
         f.click("SBStop");
         QCOMPARE(f.tray.hint(), QStringLiteral("My work: 00:05"));
         f.prompts.textAnswers = {QStringLiteral("Робота")};
         f.click("SBTaskAdd");
         f.click("SBStart");
-        emit timer->timeout();
+        f.tick();
         QCOMPARE(f.tray.hint(), QStringLiteral("Робота: 00:01"));
     }
 
@@ -84,10 +81,10 @@ private slots:
         MainWindow &w = f.show();
         f.click("SBStart");
         f.click("SBHide");
-        auto *timer = f.control<TickTimer>("JvTimer1");
+        auto *timer = f.tickTimer();
         QVERIFY(timer->isEnabled());
-        emit timer->timeout();
-        emit timer->timeout();
+        f.tick();
+        f.tick();
         QCOMPARE(f.tray.hint(), QStringLiteral("My work: 00:02"));
         emit f.tray.clicked();
         QVERIFY(w.isVisible());
@@ -104,7 +101,7 @@ private slots:
         QTRY_VERIFY(!w.isVisible());
         f.window->close();
         QFile file(f.path("hourwick.ini"));
-        f.window.reset();
+        f.end();
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("ShowCmd=2\r\n"));
     }

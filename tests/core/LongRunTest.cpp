@@ -33,7 +33,8 @@ long residentKilobytes()
 
 TEST(LongRun, TenMillionTicksKeepTheMemoryAndTheCount)
 {
-    Tracker tracker(taskListOf({"Fix @ 100"}, 0));
+    TaskList tasks = taskListOf({"Fix @ 100"}, 0);
+    Tracker tracker(tasks);
     tracker.start();
     const long before = residentKilobytes();
     for (long long n = 0; n < 10'000'000; ++n)
@@ -49,7 +50,8 @@ TEST(LongRun, TenMillionTicksKeepTheMemoryAndTheCount)
 
 TEST(LongRun, HundredThousandCyclesKeepTheTotalExactThenSaturate)
 {
-    Tracker tracker;
+    TaskList tasks = TaskList::designDefault();
+    Tracker tracker(tasks);
     long long expected = 0;
     const long before = residentKilobytes();
     for (int cycle = 0; cycle < 100'000; ++cycle) {

@@ -21,7 +21,8 @@ class SelectedLine : public testing::TestWithParam<Case>
 
 TEST_P(SelectedLine, ShowsTotalAndName)
 {
-    Tracker tracker(taskListOf({GetParam().line}, 0));
+    TaskList tasks = taskListOf({GetParam().line}, 0);
+    Tracker tracker(tasks);
     tracker.showTaskTotal();
     EXPECT_EQ(tracker.totalText(), GetParam().totalText);
     EXPECT_EQ(tracker.currentTaskName().bytes(), GetParam().name);
@@ -44,14 +45,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TaskEntry, NoSelectionKeepsTotalTextAndHasNoName)
 {
-    Tracker tracker(taskListOf({"Fix @ 3661"}, 0));
+    TaskList tasks = taskListOf({"Fix @ 3661"}, 0);
+    Tracker tracker(tasks);
     tracker.showTaskTotal();
     tracker.tasks().select(TaskList::NoSelection);
     tracker.showTaskTotal();
     EXPECT_EQ(tracker.totalText(), "01:01:01");
     EXPECT_EQ(tracker.currentTaskName().bytes(), "");
 
-    Tracker empty{TaskList()};
+    TaskList none;
+    Tracker empty(none);
     empty.showTaskTotal();
     EXPECT_EQ(empty.totalText(), "00:00:00");
     EXPECT_EQ(empty.currentTaskName().bytes(), "");

@@ -26,7 +26,8 @@ TEST(RunControls, TheTableOfStates)
 
 TEST(Tracker, RunsFromStartToStop)
 {
-    Tracker tracker;
+    TaskList tasks = TaskList::designDefault();
+    Tracker tracker(tasks);
     EXPECT_FALSE(tracker.isRunning());
     tracker.start();
     EXPECT_TRUE(tracker.isRunning());
@@ -36,7 +37,8 @@ TEST(Tracker, RunsFromStartToStop)
 
 TEST(Tracker, StopFoldsAndShowsTheTotalOfTheFoldedLine)
 {
-    Tracker tracker(taskListOf({"Fix @ 100"}, 0));
+    TaskList tasks = taskListOf({"Fix @ 100"}, 0);
+    Tracker tracker(tasks);
     tracker.start();
     tickTimes(tracker, 25);
     tracker.stop();
@@ -73,7 +75,8 @@ class Fold : public testing::TestWithParam<FoldCase>
 TEST_P(Fold, AddsTheRunToTheSelectedLine)
 {
     const FoldCase &c = GetParam();
-    Tracker tracker(taskListOf(c.lines, c.selected));
+    TaskList tasks = taskListOf(c.lines, c.selected);
+    Tracker tracker(tasks);
     tracker.start();
     tickTimes(tracker, c.ticks);
     const Tracker::Fold fold = tracker.stop();
@@ -102,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Tracker, StopBeforeTheFirstTick)
 {
-    Tracker tracker(taskListOf({"Fix"}, 0));
+    TaskList tasks = taskListOf({"Fix"}, 0);
+    Tracker tracker(tasks);
     tracker.start();
     tracker.stop();
     EXPECT_EQ(tracker.displayText(), "00:00");
@@ -112,7 +116,8 @@ TEST(Tracker, StopBeforeTheFirstTick)
 
 TEST(Tracker, DisplayFollowsTheCountAndKeepsItAfterStop)
 {
-    Tracker tracker(taskListOf({"Fix @ 120"}, 0));
+    TaskList tasks = taskListOf({"Fix @ 120"}, 0);
+    Tracker tracker(tasks);
     tracker.showTaskTotal();
     tracker.start();
     EXPECT_EQ(tracker.displayText(), "00:00");
@@ -134,7 +139,8 @@ TEST(Tracker, DisplayFollowsTheCountAndKeepsItAfterStop)
 
 TEST(Tracker, EmptyListRunsAndStopsWithoutTouchingTheTotal)
 {
-    Tracker tracker{TaskList()};
+    TaskList tasks;
+    Tracker tracker(tasks);
     tracker.start();
     tickTimes(tracker, 2);
     EXPECT_EQ(tracker.currentTaskName().bytes(), "");
@@ -146,7 +152,8 @@ TEST(Tracker, EmptyListRunsAndStopsWithoutTouchingTheTotal)
 
 TEST(Tracker, TicksWhileStoppedAreDropped)
 {
-    Tracker tracker;
+    TaskList tasks = TaskList::designDefault();
+    Tracker tracker(tasks);
     tracker.start();
     tickTimes(tracker, 2);
     tracker.stop();

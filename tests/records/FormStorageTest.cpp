@@ -1,6 +1,6 @@
 #include "FormStorage.h"
-#include "FakeControls.h"
 #include "SettingsFile.h"
+#include "TaskLists.h"
 #include "TempDirectory.h"
 
 #include "DesignDefaultsIni.h"
@@ -11,20 +11,21 @@
 
 namespace {
 
-using Box = StoredControls::CheckBox;
-using Spin = StoredControls::Spin;
-
-using Language = StoredControls::Language;
+using WindowState = StoredState::WindowState;
+using WindowCommand = FormStorage::WindowCommand;
 
 const std::string DesignDefaults = DesignDefaultsIni;
 
-// A settings file in a fresh directory, loaded from the given bytes.
+// A settings file in a fresh directory, loaded from the given bytes, and a
+// state at the design values; every apply's errors are collected.
 struct Stored
 {
     TempDirectory dir;
     SettingsFile file{dir / "hourwick.ini"};
     FormStorage storage{file};
-    FakeControls controls;
+    StoredState state;
+    FormStorage::Applied applied;
+    std::vector<std::string> errors;
 
     explicit Stored(const std::optional<std::string> &bytes = std::nullopt)
     {
@@ -32,14 +33,24 @@ struct Stored
             writeBytes(file.path(), *bytes);
         EXPECT_EQ(file.load(), std::nullopt);
     }
-    void apply() { storage.applySettings(controls); }
+    void apply()
+    {
+        applied = storage.ApplySettings(state);
+        errors.insert(errors.end(), applied.errors.begin(), applied.errors.end());
+    }
+    void store() { storage.StoreSettings(state); }
+    std::vector<std::string> lines() const { return linesOf(state.tasks); }
+    void setLines(const std::vector<std::string> &lines, int selected = 0)
+    {
+        state.tasks = taskListOf(lines, selected);
+    }
 };
 
 TEST(FormStorage, DesignDefaultsAreWrittenByteForByte)
 {
     Stored s;
     s.apply();
-    s.storage.storeSettings(s.controls);
+    s.store();
     ASSERT_EQ(s.file.write(), std::nullopt);
     EXPECT_EQ(readBytes(s.file.path()), DesignDefaults);
 }
@@ -47,10 +58,9 @@ TEST(FormStorage, DesignDefaultsAreWrittenByteForByte)
 TEST(FormStorage, StoreWriteReadWriteGivesIdenticalBytes)
 {
     Stored s;
-    s.controls.lines = {"Fix @ 65", " blank ", "a=b;c", "\xD0\xE0\xE1\xEE\xF2\xE0 @ 9"};
-    s.controls.index = 3;
-    s.controls.languages = {{Language::En, false}, {Language::Ru, true}, {Language::Uk, false}};
-    s.storage.storeSettings(s.controls);
+    s.setLines({"Fix @ 65", " blank ", "a=b;c", "\xD0\xE0\xE1\xEE\xF2\xE0 @ 9"}, 3);
+    s.state.language = Language::Ru;
+    s.store();
     ASSERT_EQ(s.file.write(), std::nullopt);
     const std::string first = readBytes(s.file.path());
     EXPECT_NE(first.find("Item3=\xD0\xE0\xE1\xEE\xF2\xE0 @ 9\r\n"), std::string::npos)
@@ -58,14 +68,14 @@ TEST(FormStorage, StoreWriteReadWriteGivesIdenticalBytes)
 
     Stored again(first);
     again.apply();
-    EXPECT_EQ(again.controls.lines, (std::vector<std::string>{"Fix @ 65", "blank", "a=b;c",
-                                                              "\xD0\xE0\xE1\xEE\xF2\xE0 @ 9"}));
-    again.storage.storeSettings(again.controls);
+    EXPECT_EQ(again.lines(), (std::vector<std::string>{"Fix @ 65", "blank", "a=b;c",
+                                                       "\xD0\xE0\xE1\xEE\xF2\xE0 @ 9"}));
+    again.store();
     ASSERT_EQ(again.file.write(), std::nullopt);
     const std::string second = readBytes(again.file.path());
     Stored third(second);
     third.apply();
-    third.storage.storeSettings(third.controls);
+    third.store();
     ASSERT_EQ(third.file.write(), std::nullopt);
     EXPECT_EQ(readBytes(third.file.path()), second);
 }
@@ -79,16 +89,18 @@ TEST(FormStorage, AppliesEveryPropertyInOrderThenRestores)
              "LangEn_Checked=TRUE\r\nLangRu_Checked=TRUE\r\nLangUk_Checked=FALSE\r\n"
              "[Form1\\ComboBoxTask_Items]\r\nCount=2\r\nItem0=A @ 5\r\nItem1=B\r\n");
     s.apply();
-    EXPECT_TRUE(s.controls.boxes[Box::Inactive]);
-    EXPECT_FALSE(s.controls.boxes[Box::Tictac]);
-    EXPECT_TRUE(s.controls.boxes[Box::Notification]);
-    EXPECT_EQ(s.controls.lines, (std::vector<std::string>{"A @ 5", "B"}));
-    EXPECT_EQ(s.controls.index, 1);
-    EXPECT_EQ(s.controls.spins[Spin::Inactive], 300);
-    EXPECT_EQ(s.controls.spins[Spin::Notification], 10); // the image of 5, cropped
-    EXPECT_TRUE(s.controls.languages[Language::Ru]);
-    EXPECT_FALSE(s.controls.languages[Language::En]);
-    EXPECT_EQ(s.controls.events, (std::vector<std::string>{"click", "click", "click", "restore"}));
+    EXPECT_TRUE(s.state.inactiveChecked);
+    EXPECT_FALSE(s.state.tictacChecked);
+    EXPECT_TRUE(s.state.notificationChecked);
+    EXPECT_EQ(s.lines(), (std::vector<std::string>{"A @ 5", "B"}));
+    EXPECT_EQ(s.state.tasks.selectedIndex(), 1);
+    EXPECT_EQ(s.state.inactiveSeconds, 300);
+    EXPECT_EQ(s.state.notificationSeconds, 10); // the image of 5, cropped
+    // Both checked in the file: the later of the group stays.
+    EXPECT_EQ(s.state.language, Language::Ru);
+    EXPECT_EQ(s.applied.window, WindowCommand::Normal);
+    EXPECT_TRUE(s.applied.restore);
+    EXPECT_TRUE(s.errors.empty());
 }
 
 TEST(FormStorage, ValuesThatDoNotReadLeaveTheirControl)
@@ -98,13 +110,12 @@ TEST(FormStorage, ValuesThatDoNotReadLeaveTheirControl)
              "LangEn_Checked=FALSE\r\nLangRu_Checked=FALSE\r\nLangUk_Checked=FALSE\r\n"
              "[Form1\\ComboBoxTask_Items]\r\nCount=2\r\nItem0=A\r\nItem1=B\r\n");
     s.apply();
-    EXPECT_FALSE(s.controls.boxes[Box::Inactive]);
-    EXPECT_EQ(s.controls.spins[Spin::Inactive], 120);
-    EXPECT_EQ(s.controls.spins[Spin::Notification], 180);
-    EXPECT_EQ(s.controls.index, -1); // the lines were replaced, the index did not read
-    for (const auto &[language, checked] : s.controls.languages)
-        EXPECT_FALSE(checked);
-    EXPECT_EQ(s.controls.events.back(), "restore");
+    EXPECT_FALSE(s.state.inactiveChecked);
+    EXPECT_EQ(s.state.inactiveSeconds, 120);
+    EXPECT_EQ(s.state.notificationSeconds, 180);
+    EXPECT_EQ(s.state.tasks.selectedIndex(), -1); // the lines were replaced, the index did not read
+    EXPECT_EQ(s.state.language, std::nullopt);
+    EXPECT_TRUE(s.applied.restore);
 }
 
 TEST(FormStorage, TaskListRules)
@@ -153,7 +164,7 @@ TEST(FormStorage, TaskListRules)
     for (const auto &c : cases) {
         Stored s("[Form1]\r\n" + c.section);
         s.apply();
-        EXPECT_EQ(s.controls.lines, c.lines) << c.label;
+        EXPECT_EQ(s.lines(), c.lines) << c.label;
     }
 }
 
@@ -163,7 +174,7 @@ TEST(FormStorage, SelectionOutsideTheListSelectsNothing)
         Stored s(std::string("[Form1]\r\nComboBoxTask_ItemIndex=") + index +
                  "\r\n[Form1\\ComboBoxTask_Items]\r\nCount=2\r\nItem0=A\r\nItem1=B\r\n");
         s.apply();
-        EXPECT_EQ(s.controls.index, -1) << index;
+        EXPECT_EQ(s.state.tasks.selectedIndex(), -1) << index;
     }
 }
 
@@ -172,23 +183,23 @@ TEST(FormStorage, WindowStateFromShowCmd)
     const struct
     {
         const char *showCmd;
-        StoredControls::WindowState state;
-        bool minimise;
-    } cases[] = {{"1", StoredControls::WindowState::Normal, false},
-                 {"5", StoredControls::WindowState::Normal, false},
-                 {"9", StoredControls::WindowState::Normal, false},
-                 {"2", StoredControls::WindowState::Normal, true},
-                 {"6", StoredControls::WindowState::Normal, true},
-                 {"7", StoredControls::WindowState::Normal, true},
-                 {"3", StoredControls::WindowState::Maximised, false},
-                 {"0", StoredControls::WindowState::Normal, false},
-                 {"42", StoredControls::WindowState::Normal, false}};
+        WindowCommand command;
+    } cases[] = {{"1", WindowCommand::Normal},
+                 {"5", WindowCommand::Normal},
+                 {"9", WindowCommand::Normal},
+                 {"2", WindowCommand::NormalThenMinimise},
+                 {"6", WindowCommand::NormalThenMinimise},
+                 {"7", WindowCommand::NormalThenMinimise},
+                 {"3", WindowCommand::Maximised},
+                 {"0", WindowCommand::Normal},
+                 {"42", WindowCommand::Normal}};
     for (const auto &c : cases) {
         Stored s(std::string("[Form1]\r\nShowCmd=") + c.showCmd + "\r\n");
-        s.controls.state = StoredControls::WindowState::Maximised;
+        s.state.windowState = WindowState::Maximised;
         s.apply();
-        EXPECT_EQ(s.controls.state, c.state) << c.showCmd;
-        EXPECT_EQ(s.controls.events.front() == "minimise", c.minimise) << c.showCmd;
+        EXPECT_EQ(s.applied.window, c.command) << c.showCmd;
+        // The state is the window's to report once it has carried the command out.
+        EXPECT_EQ(s.state.windowState, WindowState::Maximised) << c.showCmd;
     }
 }
 
@@ -197,20 +208,21 @@ TEST(FormStorage, VersionAndShowCmdErrorsApplyNothing)
     const std::string rest = "CheckBInactive_Checked=TRUE\r\n";
     Stored below("[Form1]\r\nFormVersion=-1\r\n" + rest);
     below.apply();
-    EXPECT_TRUE(below.controls.events.empty());
+    EXPECT_FALSE(below.applied.restore);
+    EXPECT_EQ(below.applied.window, std::nullopt);
     // Said only to tell where the file is kept (see DamagedFilesAreKept).
-    ASSERT_EQ(below.controls.errors.size(), 1u);
-    EXPECT_NE(below.controls.errors[0].find("hourwick.ini.bak"), std::string::npos);
-    EXPECT_FALSE(below.controls.boxes[Box::Inactive]);
+    ASSERT_EQ(below.errors.size(), 1u);
+    EXPECT_NE(below.errors[0].find("hourwick.ini.bak"), std::string::npos);
+    EXPECT_FALSE(below.state.inactiveChecked);
 
     for (const char *bad : {"FormVersion=x", "ShowCmd=normal"}) {
         Stored s(std::string("[Form1]\r\n") + bad + "\r\n" + rest);
         s.apply();
-        EXPECT_TRUE(s.controls.events.empty()) << bad;
-        ASSERT_EQ(s.controls.errors.size(), 1u) << bad;
-        EXPECT_NE(s.controls.errors[0].find("hourwick.ini"), std::string::npos)
-            << s.controls.errors[0];
-        EXPECT_FALSE(s.controls.boxes[Box::Inactive]);
+        EXPECT_FALSE(s.applied.restore) << bad;
+        EXPECT_EQ(s.applied.window, std::nullopt) << bad;
+        ASSERT_EQ(s.errors.size(), 1u) << bad;
+        EXPECT_NE(s.errors[0].find("hourwick.ini"), std::string::npos) << s.errors[0];
+        EXPECT_FALSE(s.state.inactiveChecked);
     }
 }
 
@@ -225,7 +237,8 @@ TEST(FormStorage, DamagedFilesAreKeptBeforeTheFirstSaveAndTheUserIsToldWhere)
         {"unreadable FormVersion", "[Form1]\r\nFormVersion=zero\r\n" + list},
         {"negative FormVersion", "[Form1]\r\nFormVersion=-3\r\n" + list},
         {"unreadable ShowCmd", "[Form1]\r\nShowCmd=normal\r\n" + list},
-        {"unreadable Count", "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\nCount=many\r\nItem0=Y @ 5\r\n"},
+        {"unreadable Count",
+         "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\nCount=many\r\nItem0=Y @ 5\r\n"},
         {"negative Count", "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\nCount=-1\r\nItem0=Y @ 5\r\n"},
     };
     for (const auto &c : cases) {
@@ -233,7 +246,7 @@ TEST(FormStorage, DamagedFilesAreKeptBeforeTheFirstSaveAndTheUserIsToldWhere)
         const std::filesystem::path backup = s.dir / "hourwick.ini.bak";
         s.apply();
         s.apply(); // a later showing tells nothing new
-        ASSERT_EQ(std::count_if(s.controls.errors.begin(), s.controls.errors.end(),
+        ASSERT_EQ(std::count_if(s.errors.begin(), s.errors.end(),
                                 [&](const std::string &e) {
                                     return e.find(backup.string()) != std::string::npos;
                                 }),
@@ -242,16 +255,16 @@ TEST(FormStorage, DamagedFilesAreKeptBeforeTheFirstSaveAndTheUserIsToldWhere)
         EXPECT_FALSE(std::filesystem::exists(backup)) << c.label;
 
         // The user's new run goes into the new file; the old bytes stay beside it.
-        s.controls.lines = {"New run @ 65"};
-        s.storage.storeSettings(s.controls);
+        s.setLines({"New run @ 65"});
+        s.store();
         ASSERT_EQ(s.file.write(), std::nullopt) << c.label;
         EXPECT_EQ(readBytes(backup), c.bytes) << c.label;
         EXPECT_NE(readBytes(s.file.path()).find("Item0=New run @ 65\r\n"), std::string::npos)
             << c.label;
 
         // Only the first save keeps it: the next one leaves the backup alone.
-        s.controls.lines = {"New run @ 99"};
-        s.storage.storeSettings(s.controls);
+        s.setLines({"New run @ 99"});
+        s.store();
         ASSERT_EQ(s.file.write(), std::nullopt) << c.label;
         EXPECT_EQ(readBytes(backup), c.bytes) << c.label;
     }
@@ -266,7 +279,7 @@ TEST(FormStorage, ADamagedFileSavedBeforeItIsAppliedIsStillKeptWhole)
     Stored s(bytes);
     ASSERT_EQ(s.file.write(), std::nullopt);
     s.apply();
-    s.storage.storeSettings(s.controls);
+    s.store();
     ASSERT_EQ(s.file.write(), std::nullopt);
     EXPECT_EQ(readBytes(s.dir / "hourwick.ini.bak"), bytes);
 }
@@ -275,9 +288,9 @@ TEST(FormStorage, ASoundFileIsNotKept)
 {
     Stored s(DesignDefaults);
     s.apply();
-    s.storage.storeSettings(s.controls);
+    s.store();
     ASSERT_EQ(s.file.write(), std::nullopt);
-    EXPECT_TRUE(s.controls.errors.empty());
+    EXPECT_TRUE(s.errors.empty());
     EXPECT_FALSE(std::filesystem::exists(s.dir / "hourwick.ini.bak"));
 }
 
@@ -288,9 +301,9 @@ TEST(FormStorage, AnEarlierKeptFileStays)
     writeBytes(s.dir / "hourwick.ini.bak", "kept last month");
     writeBytes(s.dir / "hourwick.ini.1.bak", "kept last week");
     s.apply();
-    ASSERT_EQ(s.controls.errors.size(), 1u);
-    EXPECT_NE(s.controls.errors[0].find("hourwick.ini.2.bak"), std::string::npos);
-    s.storage.storeSettings(s.controls);
+    ASSERT_EQ(s.errors.size(), 1u);
+    EXPECT_NE(s.errors[0].find("hourwick.ini.2.bak"), std::string::npos);
+    s.store();
     ASSERT_EQ(s.file.write(), std::nullopt);
     EXPECT_EQ(readBytes(s.dir / "hourwick.ini.bak"), "kept last month");
     EXPECT_EQ(readBytes(s.dir / "hourwick.ini.1.bak"), "kept last week");
@@ -304,7 +317,7 @@ TEST(FormStorage, ADamagedFileIsNotReplacedWhenItCannotBeKept)
     s.apply();
     // Something took the chosen name meanwhile.
     std::filesystem::create_directory(s.dir / "hourwick.ini.bak");
-    s.storage.storeSettings(s.controls);
+    s.store();
     const FileStore::Error error = s.file.write();
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("hourwick.ini.bak"), std::string::npos) << *error;
@@ -316,7 +329,7 @@ TEST(FormStorage, StoreKeepsUnknownKeysAndSectionsAndMovesTheListLast)
     Stored s("; my comment\r\n[Form1\\ComboBoxTask_Items]\r\nCount=1\r\nItem0=Old\r\n"
              "[Form1]\r\nMyKey=kept\r\n FormVersion = 0\r\n[Extra]\r\nx=1\r\n");
     s.apply();
-    s.storage.storeSettings(s.controls);
+    s.store();
     ASSERT_EQ(s.file.write(), std::nullopt);
     EXPECT_EQ(
         readBytes(s.file.path()),
@@ -330,11 +343,11 @@ TEST(FormStorage, StoreKeepsUnknownKeysAndSectionsAndMovesTheListLast)
 
 TEST(FormStorage, MinimisedAndMaximisedAreStored)
 {
-    for (const auto &[state, showCmd] : {std::pair{StoredControls::WindowState::Minimised, "2"},
-                                         std::pair{StoredControls::WindowState::Maximised, "3"}}) {
+    for (const auto &[state, showCmd] :
+         {std::pair{WindowState::Minimised, "2"}, std::pair{WindowState::Maximised, "3"}}) {
         Stored s;
-        s.controls.state = state;
-        s.storage.storeSettings(s.controls);
+        s.state.windowState = state;
+        s.store();
         EXPECT_EQ(s.file.document().value("Form1", "ShowCmd"), showCmd);
     }
 }
@@ -343,7 +356,7 @@ TEST(FormStorage, StoredSinceApplyFollowsTheCalls)
 {
     Stored s;
     EXPECT_FALSE(s.storage.storedSinceApply());
-    s.storage.storeSettings(s.controls);
+    s.store();
     EXPECT_TRUE(s.storage.storedSinceApply());
     s.apply();
     EXPECT_FALSE(s.storage.storedSinceApply());

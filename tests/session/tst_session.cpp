@@ -1,14 +1,8 @@
-#include "FakeIdle.h"
-#include "FakeSessionView.h"
-#include "FakeTray.h"
-#include "RecordingPlayer.h"
 #include "Session.h"
-#include "TickTimer.h"
+#include "SessionWorld.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTest>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -18,66 +12,51 @@ namespace {
 class WatchingPlayer : public RecordingPlayer
 {
 public:
-    const TickTimer *timer = nullptr;
+    std::function<bool()> timerOn;
     std::vector<bool> timerOnAtPlay;
     std::vector<bool> timerOnAtStop;
 
     void play() override
     {
-        timerOnAtPlay.push_back(timer->isEnabled());
+        timerOnAtPlay.push_back(timerOn());
         RecordingPlayer::play();
     }
     void stop() override
     {
-        timerOnAtStop.push_back(timer->isEnabled());
+        timerOnAtStop.push_back(timerOn());
         RecordingPlayer::stop();
     }
 };
 
-// A session over a temporary program directory, shown once so that the
-// design settings are applied.
-struct SessionFixture
+// A session over a temporary directory, shown once so that the settings are
+// applied.
+struct SessionFixture : SessionWorld
 {
-    QTemporaryDir directory;
-    FakeSessionView view;
-    FakeTray tray;
-    FakeIdle idle;
-    WatchingPlayer player;
+    WatchingPlayer watchingPlayer;
     std::unique_ptr<Session> session;
 
     // The settings file to start with; none for a first start.
-    explicit SessionFixture(const QByteArray &ini = QByteArray())
+    explicit SessionFixture(const QByteArray &ini = QByteArray(),
+                            std::string separator = std::string(":"))
     {
-        if (!ini.isEmpty()) {
-            QFile file(directory.filePath(QStringLiteral("hourwick.ini")));
-            if (!file.open(QIODevice::WriteOnly) || file.write(ini) != ini.size())
-                qFatal("cannot write the settings file");
-        }
-        session = std::make_unique<Session>(
-            Session::Services{std::filesystem::path(directory.path().toStdU16String()),
-                              std::filesystem::path(directory.path().toStdU16String()), &tray,
-                              &idle, &player},
-            view);
-        player.timer = timer("JvTimer1");
+        timeSeparator = std::move(separator);
+        if (!ini.isEmpty())
+            writeFile(path(QStringLiteral("hourwick.ini")), ini);
+        Services world = services();
+        world.player = &watchingPlayer;
+        session = std::make_unique<Session>(world);
+        watchingPlayer.timerOn = [this] { return tickTimer()->isEnabled(); };
         session->FormCreate();
         session->FormShow();
     }
 
-    TickTimer *timer(const char *name) const
+    QStringList balloons() const
     {
-        return session->findChild<TickTimer *>(QString::fromLatin1(name));
+        QStringList list;
+        for (const auto &b : tray.balloons)
+            list << b.title + QStringLiteral(" | ") + b.text;
+        return list;
     }
-    void tick(int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            emit timer("JvTimer1")->timeout();
-    }
-    QByteArray file(const char *name) const
-    {
-        QFile file(directory.filePath(QLatin1String(name)));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    QByteArray log() const { return file("log.txt"); }
 };
 
 } // namespace
@@ -92,9 +71,9 @@ private slots:
         SessionFixture f;
         f.session->SBStartClick();
         // The sound starts before the tick timer is enabled.
-        QCOMPARE(f.player.timerOnAtPlay, std::vector<bool>{false});
-        QVERIFY(f.timer("JvTimer1")->isEnabled());
-        QVERIFY(!f.timer("JvTimerInactine")->isEnabled());
+        QCOMPARE(f.watchingPlayer.timerOnAtPlay, std::vector<bool>{false});
+        QVERIFY(f.tickTimer()->isEnabled());
+        QVERIFY(!f.reminder()->isEnabled());
         QCOMPARE(f.session->controls(), runControls(true));
 
         f.tick(5);
@@ -102,18 +81,46 @@ private slots:
 
         QVERIFY(f.session->SBStopClick());
         // The tick timer is off before the sound stops.
-        QCOMPARE(f.player.timerOnAtStop, std::vector<bool>{false});
-        QVERIFY(!f.timer("JvTimer1")->isEnabled());
-        QVERIFY(f.timer("JvTimerInactine")->isEnabled());
+        QCOMPARE(f.watchingPlayer.timerOnAtStop, std::vector<bool>{false});
+        QVERIFY(!f.tickTimer()->isEnabled());
+        QVERIFY(f.reminder()->isEnabled());
         QCOMPARE(f.session->controls(), runControls(false));
         QVERIFY(f.log().contains("   00:00:05   00:00:05   My work\r\n"));
         QCOMPARE(f.session->tracker().tasks().lines()[0].bytes(), std::string("My work @ 5"));
     }
 
+    void theRunTicksOncePerSecond()
+    {
+        SessionFixture f;
+        f.session->SBStartClick();
+        f.timers.advance(999ms);
+        QCOMPARE(f.session->tracker().elapsedSeconds(), 0);
+        f.timers.advance(1ms);
+        QCOMPARE(f.session->tracker().elapsedSeconds(), 1);
+        f.timers.advance(59s);
+        QCOMPARE(f.session->tracker().elapsedSeconds(), 60);
+    }
+
+    void theStoppedReminderComesEveryTenMinutesWhileStopped()
+    {
+        SessionFixture f;
+        f.timers.advance(599s);
+        QVERIFY(f.tray.balloons.empty());
+        f.timers.advance(1s);
+        QCOMPARE(f.balloons(), QStringList{"Hourwick | Time is stoped"});
+        f.timers.advance(600s);
+        QCOMPARE(f.balloons().size(), 2);
+        // None during a run, however long.
+        f.session->SBStartClick();
+        f.timers.advance(1800s);
+        QCOMPARE(f.balloons().size(), 2);
+    }
+
     void ticksWhileStoppedChangeNothing()
     {
         SessionFixture f;
-        f.tick(3);
+        // A tick that reaches the session after its timer was switched off.
+        emit f.tickTimer()->timeout();
         QCOMPARE(f.session->tracker().elapsedSeconds(), 0);
         QCOMPARE(f.tray.hint(), QString());
     }
@@ -130,11 +137,24 @@ private slots:
         QVERIFY(f.log().contains("   00:00:01   00:00:01   My work\r\n"));
     }
 
+    void theLogTakesTheLocalTimeAndTheUsersSeparator()
+    {
+        SessionFixture f(QByteArray(), ".");
+        f.localTime = {2027, 1, 2, 3, 4, 5};
+        f.session->SBStartClick();
+        f.tick(2);
+        QVERIFY(f.session->SBStopClick());
+        QVERIFY2(f.log().endsWith("2027-01-02 03.04.05   00:00:02   00:00:02   My work\r\n"),
+                 f.log().constData());
+    }
+
     void inactivityStopEndsTheTickWithTheWholeCount()
     {
         SessionFixture f;
+        QSignalSpy broughtBack(f.session.get(), &Session::bringBackRequested);
+        QSignalSpy shownAgain(f.session.get(), &Session::showAgainRequested);
         f.session->setChecked(Session::CheckBox::Inactive, true);
-        f.view.spins[SessionView::Spin::Inactive] = 10;
+        f.session->setSpinValue(Session::Spin::Inactive, 10);
         f.session->SBStartClick();
         for (std::uint32_t s = 1; s <= 15; ++s) {
             f.idle.seconds = s;
@@ -142,9 +162,127 @@ private slots:
         }
         QVERIFY(!f.session->tracker().isRunning());
         QCOMPARE(f.session->tracker().tasks().lines()[0].bytes(), std::string("My work @ 11"));
-        QCOMPARE(f.view.bringBacks, 1);
-        QCOMPARE(f.tray.balloons.size(), std::size_t(1));
-        QCOMPARE(f.tray.balloons[0].text, QStringLiteral("Stoped - inactive"));
+        QCOMPARE(broughtBack.size(), 1);
+        QCOMPARE(f.balloons(), QStringList{"Hourwick | Stoped - inactive"});
+        QCOMPARE(shownAgain.size(), 1);
+        QVERIFY(f.log().contains("   00:00:11   00:00:11   My work\r\n"));
+    }
+
+    void bothChecksDueInOneTickNotifyThenStop()
+    {
+        SessionFixture f;
+        f.session->setChecked(Session::CheckBox::Notification, true);
+        f.session->setSpinValue(Session::Spin::Notification, 10);
+        f.session->setChecked(Session::CheckBox::Inactive, true);
+        f.session->setSpinValue(Session::Spin::Inactive, 10);
+        f.session->SBStartClick();
+        f.tick(9);
+        f.idle.seconds = 11;
+        f.tick();
+        QVERIFY(!f.session->tracker().isRunning());
+        QCOMPARE(f.balloons(),
+                 (QStringList{"My work | Time: 00:10", "Hourwick | Stoped - inactive"}));
+        QVERIFY(f.log().contains("   00:00:10   00:00:10   My work\r\n"));
+    }
+
+    void aFailedSaveEndsTheInactivityStopAtStop()
+    {
+        SessionFixture f;
+        QSignalSpy shownAgain(f.session.get(), &Session::showAgainRequested);
+        f.session->setChecked(Session::CheckBox::Inactive, true);
+        f.session->SBStartClick();
+        QVERIFY(QDir(f.directory.path()).mkdir(QStringLiteral("hourwick.ini")));
+        f.idle.seconds = 500;
+        f.tick();
+        QVERIFY(!f.session->tracker().isRunning());
+        QCOMPARE(f.prompts.errors().size(), 1);
+        QVERIFY(f.tray.balloons.empty());
+        QCOMPARE(shownAgain.size(), 0);
+    }
+
+    void theSessionSaysWhatChanged()
+    {
+        SessionFixture f;
+        QSignalSpy running(f.session.get(), &Session::runningChanged);
+        QSignalSpy elapsed(f.session.get(), &Session::elapsedChanged);
+        QSignalSpy task(f.session.get(), &Session::taskChanged);
+        f.session->SBStartClick();
+        f.tick(2);
+        f.session->SBStopClick();
+        QCOMPARE(running.size(), 2);
+        QCOMPARE(running[0].at(0).toBool(), true);
+        QCOMPARE(running[1].at(0).toBool(), false);
+        QList<int> counts;
+        for (const QList<QVariant> &signal : elapsed)
+            counts << signal.at(0).toInt();
+        QCOMPARE(counts, (QList<int>{0, 1, 2}));
+        QCOMPARE(task.size(), 1); // the total of the task changed
+        f.session->ComboBoxTaskChange(-1);
+        QCOMPARE(task.size(), 2);
+    }
+
+    void spinValuesAreCroppedAsTheSpinEditCrops_data()
+    {
+        QTest::addColumn<double>("given");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("inside") << 300.0 << 300;
+        QTest::newRow("below") << 5.0 << 10;
+        QTest::newRow("above") << 5000.0 << 1000;
+        QTest::newRow("fraction") << 10.5 << 11;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 10;
+    }
+
+    void spinValuesAreCroppedAsTheSpinEditCrops()
+    {
+        QFETCH(double, given);
+        QFETCH(int, kept);
+        SessionFixture f;
+        f.session->setSpinValue(Session::Spin::Notification, given);
+        QCOMPARE(f.session->spinValue(Session::Spin::Notification), kept);
+    }
+
+    void anErrorFoundDuringAShowingIsReportedOnceTheShowingIsDone()
+    {
+        SessionFixture f("[Form1]\r\nFormVersion=x\r\n");
+        // FormShow has returned, the showing is not over until the event loop runs.
+        QVERIFY(f.prompts.errors().isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(f.prompts.errors().size(), 1);
+        QVERIFY2(f.prompts.errors()[0].contains(QStringLiteral("FormVersion")),
+                 qPrintable(f.prompts.errors()[0]));
+    }
+
+    void aShowingDuringARunPutsTheSavedTictacBackAndTheSoundFollows()
+    {
+        SessionFixture f;
+        f.session->SBStartClick();
+        QVERIFY(f.session->SBStopClick()); // saves the ticked box
+        f.session->SBStartClick();
+        QVERIFY(f.watchingPlayer.playing);
+        f.session->setChecked(Session::CheckBox::Tictac, false);
+        QVERIFY(!f.watchingPlayer.playing);
+        // The last save had the box ticked; a showing while the storage is
+        // active applies it again, as a click on the box.
+        f.session->FormShow();
+        QVERIFY(f.session->isChecked(Session::CheckBox::Tictac));
+        QVERIFY(f.watchingPlayer.playing);
+    }
+
+    void aStoredMinimisedStateIsAppliedThenMinimisedLater()
+    {
+        SessionFixture f;
+        QSignalSpy applied(f.session.get(), &Session::windowStateApplied);
+        QSignalSpy minimise(f.session.get(), &Session::minimiseRequested);
+        f.session->setWindowState(Session::WindowState::Minimised);
+        f.session->SBStartClick();
+        QVERIFY(f.session->SBStopClick());
+        QVERIFY(f.file("hourwick.ini").contains("ShowCmd=2\r\n"));
+        f.session->FormShow();
+        QCOMPARE(applied.size(), 1);
+        QCOMPARE(applied[0].at(0).value<Session::WindowState>(), Session::WindowState::Normal);
+        QCOMPARE(minimise.size(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(minimise.size(), 1);
     }
 
     void failedSaveStillLogsAndBothAreReportedInOrder()
@@ -155,11 +293,10 @@ private slots:
         f.session->SBStartClick();
         f.tick();
         QVERIFY(!f.session->SBStopClick());
-        QCOMPARE(f.view.errors.size(), 2);
-        QVERIFY2(f.view.errors[0].contains(QStringLiteral("hourwick.ini")),
-                 qPrintable(f.view.errors[0]));
-        QVERIFY2(f.view.errors[1].contains(QStringLiteral("log.txt")),
-                 qPrintable(f.view.errors[1]));
+        const QStringList errors = f.prompts.errors();
+        QCOMPARE(errors.size(), 2);
+        QVERIFY2(errors[0].contains(QStringLiteral("hourwick.ini")), qPrintable(errors[0]));
+        QVERIFY2(errors[1].contains(QStringLiteral("log.txt")), qPrintable(errors[1]));
         QVERIFY(!f.session->tracker().isRunning());
 
         QVERIFY(QDir(f.directory.path()).rmdir(QStringLiteral("log.txt")));
@@ -172,8 +309,6 @@ private slots:
 
     void bytesInvalidInTheCodePageAreKept()
     {
-        // The tests run in a UTF-8 locale or one without a code page, which
-        // counts as UTF-8.
         SessionFixture f("[Form1]\r\nComboBoxTask_ItemIndex=0\r\n"
                          "[Form1\\ComboBoxTask_Items]\r\nCount=2\r\n"
                          "Item0=\xFF\xFE @ 10\r\nItem1=ok\xC3\r\n");
@@ -188,7 +323,9 @@ private slots:
         // The log holds UTF-8 only.
         QVERIFY(f.log().contains("   00:00:02   00:00:12   \xEF\xBF\xBD\xEF\xBF\xBD\r\n"));
         f.session->FormClose();
-        QVERIFY(!f.session->FormDestroy());
+        f.session->FormDestroy();
+        f.session.reset();
+        QVERIFY(f.prompts.errors().isEmpty());
         QVERIFY(f.file("hourwick.ini").contains("Item0=\xFF\xFE @ 12\r\nItem1=ok\xC3\r\n"));
     }
 
@@ -198,7 +335,7 @@ private slots:
         QVERIFY(QDir(f.directory.path()).mkdir(QStringLiteral("log.txt")));
         f.session->SBStartClick();
         QVERIFY(!f.session->SBStopClick());
-        QCOMPARE(f.view.errors.size(), 1);
+        QCOMPARE(f.prompts.errors().size(), 1);
     }
 };
 

@@ -6,7 +6,7 @@
 
 #include <deque>
 
-// Answers the window's questions from a script and records what was asked.
+// Answers the session's questions from a script and records what was asked.
 class FakePrompts : public Prompts
 {
 public:
@@ -15,37 +15,32 @@ public:
         QString kind; // "text", "yesno" or "error"
         QString text;
         QString caption;
-        QWidget *owner;
     };
     std::vector<Question> asked;
     std::deque<std::optional<QString>> textAnswers;
     std::deque<bool> yesNoAnswers;
 
-    std::optional<QString> askText(QWidget *owner, const QString &caption,
-                                   const QString &prompt) override
+    std::optional<QString> askText(const QString &caption, const QString &prompt) override
     {
-        asked.push_back({QStringLiteral("text"), prompt, caption, owner});
+        asked.push_back({QStringLiteral("text"), prompt, caption});
         if (textAnswers.empty())
             return std::nullopt;
-        const bool cancelled = !textAnswers.front().has_value();
-        const QString typed = cancelled ? QString() : *textAnswers.front();
+        const std::optional<QString> answer = textAnswers.front();
         textAnswers.pop_front();
-        if (cancelled)
-            return std::nullopt;
-        return typed;
+        return answer;
     }
-    bool askYesNo(QWidget *owner, const QString &text, const QString &caption) override
+    bool askYesNo(const QString &text, const QString &caption) override
     {
-        asked.push_back({QStringLiteral("yesno"), text, caption, owner});
+        asked.push_back({QStringLiteral("yesno"), text, caption});
         if (yesNoAnswers.empty())
             return false;
         const bool answer = yesNoAnswers.front();
         yesNoAnswers.pop_front();
         return answer;
     }
-    void reportError(QWidget *owner, const QString &text) override
+    void reportError(const QString &text) override
     {
-        asked.push_back({QStringLiteral("error"), text, QString(), owner});
+        asked.push_back({QStringLiteral("error"), text, QString()});
     }
 
     QStringList errors() const

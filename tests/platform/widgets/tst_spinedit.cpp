@@ -1,6 +1,7 @@
 #include "SpinEdit.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <limits>
@@ -30,7 +31,7 @@ private slots:
     {
         QFETCH(double, assigned);
         QFETCH(int, value);
-        SpinEdit spin(10, 1000);
+        SpinEdit spin({10, 1000});
         spin.setValue(assigned);
         QCOMPARE(spin.value(), value);
         QCOMPARE(textOf(spin), QString::number(value));
@@ -60,7 +61,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, textWhileTyping);
         QFETCH(int, valueAfterLeaving);
-        SpinEdit spin(10, 1000);
+        SpinEdit spin({10, 1000});
         spin.setValue(120);
         spin.show();
         spin.findChild<QLineEdit *>()->clear();
@@ -74,7 +75,7 @@ private slots:
 
     void arrowKeysStepByOneWithinTheRange()
     {
-        SpinEdit spin(10, 1000);
+        SpinEdit spin({10, 1000});
         spin.setValue(999);
         spin.show();
         QTest::keyClick(&spin, Qt::Key_Up);
@@ -85,6 +86,24 @@ private slots:
         QTest::keyClick(&spin, Qt::Key_Down);
         QTest::keyClick(&spin, Qt::Key_Down);
         QCOMPARE(spin.value(), 10);
+    }
+
+    void valueChangedComesOncePerNewValue()
+    {
+        SpinEdit spin({10, 1000});
+        spin.show();
+        QSignalSpy changed(&spin, &SpinEdit::valueChanged);
+        spin.setValue(120);
+        spin.setValue(120.2); // reads as 120 still
+        QTest::keyClick(&spin, Qt::Key_Up);
+        spin.findChild<QLineEdit *>()->clear(); // reads as the minimum
+        QTest::keyClicks(&spin, "5"); // below the range: still the minimum
+        QTest::keyClicks(&spin, "0");
+        QList<int> values;
+        for (const QList<QVariant> &signal : changed)
+            values << signal.at(0).toInt();
+        QCOMPARE(values, (QList<int>{120, 121, 10, 50}));
+        QCOMPARE(spin.value(), 50);
     }
 };
 

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "FakeIdle.h"
+#include "FakePrompts.h"
+#include "FakeTimers.h"
+#include "FakeTray.h"
+#include "RecordingPlayer.h"
+#include "Services.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// The world a session lives in during a test: a temporary directory for its
+// files and its sound, scripted prompts, and fakes for the tray, the idle
+// time, the player, the timers and the local time.
+struct SessionWorld
+{
+    QTemporaryDir directory;
+    FakePrompts prompts;
+    FakeTray tray;
+    FakeIdle idle;
+    RecordingPlayer player;
+    FakeTimers timers;
+    LocalTime localTime{2026, 12, 30, 9, 0, 0};
+    std::string timeSeparator = ":";
+    QList<QUrl> openedUrls;
+
+    Services services()
+    {
+        const std::filesystem::path here(directory.path().toStdU16String());
+        return {
+            .resourceDirectory = here,
+            .dataDirectory = here,
+            .prompts = &prompts,
+            .tray = &tray,
+            .idle = &idle,
+            .player = &player,
+            .timers = timers.factory(),
+            .localTime = [this] { return localTime; },
+            .codePage = CodePageConverter("UTF-8"),
+            .timeSeparator = timeSeparator,
+            .openUrl = [this](const QUrl &url) { openedUrls << url; },
+        };
+    }
+
+    QString path(const QString &name) const { return directory.filePath(name); }
+    QByteArray file(const char *name) const { return fileBytes(path(QLatin1String(name))); }
+    QByteArray log() const { return file("log.txt"); }
+
+    // The run's tick timer and the stopped reminder.
+    FakeTimer *tickTimer() const { return timers.of(1s); }
+    FakeTimer *reminder() const { return timers.of(600s); }
+    // Seconds passing on the session's clock.
+    void tick(int seconds = 1) { timers.advance(std::chrono::seconds(seconds)); }
+};
