@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 namespace {
@@ -13,6 +15,11 @@ struct CommandLineCase
     std::vector<const char *> arguments; // after the program's name
     std::optional<std::string> answer; // none: the program starts
 };
+
+void PrintTo(const CommandLineCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class CommandLineTest : public testing::TestWithParam<CommandLineCase>
 {

@@ -62,9 +62,10 @@ TEST(VersionResource, FileVersionIsTheProjectsAndProductVersionIsOne)
                                     std::to_string(LOWORD(fixed->dwFileVersionMS)) + "." +
                                     std::to_string(HIWORD(fixed->dwFileVersionLS)) + "." +
                                     std::to_string(LOWORD(fixed->dwFileVersionLS));
-    EXPECT_EQ(fileVersion, HOURWICK_VERSION);
+    // Written out here, not taken from the build that made the record: a
+    // release changes this line with the project's version.
     EXPECT_EQ(fileVersion, "1.1.0.0");
-    EXPECT_EQ(stringValue(record, "FileVersion"), HOURWICK_VERSION);
+    EXPECT_EQ(stringValue(record, "FileVersion"), "1.1.0.0");
     EXPECT_EQ(stringValue(record, "ProductVersion"), "1");
     EXPECT_EQ(stringValue(record, "ProductName"), "Hourwick");
 }

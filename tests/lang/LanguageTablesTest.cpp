@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <set>
 
 namespace {
@@ -68,6 +70,11 @@ struct Fixture
     const char *key;
     const char *text;
 };
+
+void PrintTo(const Fixture &f, std::ostream *os)
+{
+    *os << f.code << ' ' << f.key;
+}
 
 class TextOfTheProgram : public testing::TestWithParam<Fixture>
 {
@@ -156,6 +163,11 @@ struct MessageFixture
     std::string MessageTable::*slot;
     const char *text;
 };
+
+void PrintTo(const MessageFixture &f, std::ostream *os)
+{
+    *os << f.code << " \"" << f.text << '"';
+}
 
 class MessageOfTheProgram : public testing::TestWithParam<MessageFixture>
 {

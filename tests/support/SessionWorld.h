@@ -65,9 +65,16 @@ struct SessionWorld
     QByteArray file(const char *name) const { return fileBytes(path(QLatin1String(name))); }
     QByteArray log() const { return file("log.txt"); }
 
-    // The run's tick timer and the stopped reminder.
-    FakeTimer *tickTimer() const { return timers.of(1s); }
-    FakeTimer *reminder() const { return timers.of(600s); }
+    // The run's tick timer, of one second, and the stopped reminder, of ten minutes.
+    FakeTimer *tickTimer() const { return timerOf(1s); }
+    FakeTimer *reminder() const { return timerOf(600s); }
+    FakeTimer *timerOf(std::chrono::milliseconds period) const
+    {
+        FakeTimer *timer = timers.of(period);
+        if (!timer)
+            qFatal("the session made no timer of %lld ms", static_cast<long long>(period.count()));
+        return timer;
+    }
     // Seconds passing on the session's clock.
     void tick(int seconds = 1) { timers.advance(std::chrono::seconds(seconds)); }
 };

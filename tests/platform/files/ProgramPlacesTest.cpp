@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -18,6 +20,11 @@ struct PlacesCase
     const char *data;
     const char *resources;
 };
+
+void PrintTo(const PlacesCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ProgramPlacesTest : public testing::TestWithParam<PlacesCase>
 {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <limits>
 #include <string>
 #include <vector>
@@ -35,6 +37,11 @@ struct EventCase
     std::chrono::milliseconds timeout;
     std::vector<Step> steps;
 };
+
+void PrintTo(const EventCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class IdleNotificationsTest : public testing::TestWithParam<EventCase>
 {
@@ -125,6 +132,11 @@ struct AnswerCase
     IdleUnit unit;
     std::uint32_t expected;
 };
+
+void PrintTo(const AnswerCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class IdleAnswerTest : public testing::TestWithParam<AnswerCase>
 {

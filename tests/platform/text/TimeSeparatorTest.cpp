@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct FormatCase
@@ -9,6 +11,11 @@ struct FormatCase
     const char *format;
     const char *separator;
 };
+
+void PrintTo(const FormatCase &c, std::ostream *os)
+{
+    *os << '"' << c.format << "\" gives \"" << c.separator << '"';
+}
 
 class TimeFormatSeparator : public testing::TestWithParam<FormatCase>
 {
