@@ -265,12 +265,12 @@ void MainWindow::drawState()
     setBackground(JvLabelDisplay, c.displayColor);
     setBackground(CheckBoxTictac, c.tictacColor);
     for (const auto &[box, control] : checkBoxes())
-        control->setChecked(m_session.isChecked(box));
+        control->setChecked(m_session.state().checked(box));
     // Drawn only when it reads otherwise, so that typing "5" on the way to
     // "50" is not cropped under the user's fingers.
     for (const auto &[spin, control] : spinEdits()) {
-        if (control->value() != m_session.spinValue(spin))
-            control->setValue(m_session.spinValue(spin));
+        if (control->value() != m_session.state().seconds(spin))
+            control->setValue(m_session.state().seconds(spin));
     }
 
     const Tracker &tracker = m_session.tracker();
@@ -300,7 +300,7 @@ void MainWindow::drawState()
         LabelTime->adjustSize();
     }
 
-    PopupMenu1->setCheckedLanguage(m_session.checkedLanguage());
+    PopupMenu1->setCheckedLanguage(m_session.state().language);
 }
 
 void MainWindow::drawLanguage(const LanguageTable &table)

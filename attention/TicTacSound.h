@@ -10,8 +10,8 @@ class WavePlayer;
 class TicTacSound
 {
 public:
-    // The sound, beside the sound module.
-    static constexpr std::string_view FileName = "timer.wav";
+    // The sound, beside the sound module; its name comes from the build.
+    static constexpr std::string_view FileName = HOURWICK_SOUND_FILE;
 
     explicit TicTacSound(WavePlayer &player) : m_player(player) {}
 

@@ -43,6 +43,8 @@ int main(int argc, char *argv[])
         },
         .localTime = [] { return LocalTime{2026, 12, 30, 12, 0, 0}; },
         .codePage = CodePageConverter::system(),
+        .timeSeparator = ":",
+        .openUrl = {},
     };
 
     QElapsedTimer clock;

@@ -90,21 +90,20 @@ public:
 
     // The check boxes as the user ticks them; the tic-tac box's click event
     // follows every change, by the user or by the settings.
-    bool isChecked(CheckBox box) const { return m_state.checked(box); }
     void setChecked(CheckBox box, bool checked);
-    // The spin edits' values, always within StoredState::SpinSeconds.
-    int spinValue(Spin spin) const { return m_state.seconds(spin); }
+    // A spin edit's value, kept within StoredState::SpinSeconds.
     void setSpinValue(Spin spin, double value);
     // The window's state on the screen, as the window reports it.
     void setWindowState(WindowState state) { m_state.windowState = state; }
 
-    // What the window draws.
+    // What the window draws: the boxes, the spin values and the checked
+    // language among them.
+    const StoredState &state() const { return m_state; }
     RunControls controls() const { return runControls(m_tracker.isRunning()); }
     const Tracker &tracker() const { return m_tracker; }
     // The task lines as the user reads them.
     QStringList taskTexts() const;
     QString taskText(std::size_t line) const { return toText(m_state.tasks.lines()[line]); }
-    std::optional<Language> checkedLanguage() const { return m_state.language; }
     const std::filesystem::path &logFile() const { return m_log.path(); }
 
 signals:

@@ -238,7 +238,7 @@ private slots:
         QFETCH(int, kept);
         SessionFixture f;
         f.session->setSpinValue(Session::Spin::Notification, given);
-        QCOMPARE(f.session->spinValue(Session::Spin::Notification), kept);
+        QCOMPARE(f.session->state().seconds(Session::Spin::Notification), kept);
     }
 
     void anErrorFoundDuringAShowingIsReportedOnceTheShowingIsDone()
@@ -264,7 +264,7 @@ private slots:
         // The last save had the box ticked; a showing while the storage is
         // active applies it again, as a click on the box.
         f.session->FormShow();
-        QVERIFY(f.session->isChecked(Session::CheckBox::Tictac));
+        QVERIFY(f.session->state().checked(Session::CheckBox::Tictac));
         QVERIFY(f.watchingPlayer.playing);
     }
 
