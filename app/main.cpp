@@ -12,6 +12,7 @@
 #include "ProgramPlaces.h"
 #include "QtPrompts.h"
 #include "QtWavePlayer.h"
+#include "ReportCommand.h"
 #include "RunRecord.h"
 #include "SettingsFile.h"
 #include "SingleInstanceGuard.h"
@@ -21,17 +22,44 @@
 #include "TrayIcon.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
 
 #include <cstdio>
+#include <iostream>
 
 namespace {
 
 QString toQString(const std::filesystem::path &path)
 {
     return QString::fromStdU16String(path.u16string());
+}
+
+// Where this copy keeps its files. The install layout the build was
+// configured for comes from data/CMakeLists.txt.
+ProgramPlaces currentPlaces()
+{
+    return programPlaces(QCoreApplication::applicationDirPath().toStdU16String(),
+                         {HOURWICK_INSTALL_BINDIR, HOURWICK_RESOURCEDIR_FROM_BINDIR},
+                         qgetenv("XDG_DATA_HOME").toStdString(), QDir::homePath().toStdU16String());
+}
+
+// A report from the log: no window, no single-instance guard, no file written.
+int printReport(const std::vector<std::string_view> &arguments)
+{
+    char programName[] = "hourwick";
+    char *toolkitArgv[] = {programName, nullptr};
+    int toolkitArgc = 1;
+    // Only for the program's own folder.
+    QCoreApplication app(toolkitArgc, toolkitArgv);
+    const QDate today = QDate::currentDate();
+    const std::chrono::local_days day(std::chrono::year(today.year()) /
+                                      static_cast<unsigned>(today.month()) /
+                                      static_cast<unsigned>(today.day()));
+    return runReport(arguments, day, currentPlaces().data / ActivityLog::FileName, std::cout,
+                     std::cerr);
 }
 
 } // namespace
@@ -42,6 +70,8 @@ int main(int argc, char *argv[])
         std::fputs(answer->c_str(), stdout);
         return 0;
     }
+    if (const std::optional<std::vector<std::string_view>> arguments = reportArguments(argc, argv))
+        return printReport(*arguments);
 
     // Decided before anything else exists: a second copy creates no window,
     // no tray icon and touches no file.
@@ -67,11 +97,7 @@ int main(int argc, char *argv[])
     // Ties the window to the desktop entry, for its icon and name on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral(HOURWICK_APP_ID));
 
-    // The install layout the build was configured for comes from data/CMakeLists.txt.
-    const ProgramPlaces places =
-        programPlaces(QCoreApplication::applicationDirPath().toStdU16String(),
-                      {HOURWICK_INSTALL_BINDIR, HOURWICK_RESOURCEDIR_FROM_BINDIR},
-                      qgetenv("XDG_DATA_HOME").toStdString(), QDir::homePath().toStdU16String());
+    const ProgramPlaces places = currentPlaces();
     // Half-written files of a copy that crashed; no other copy writes now.
     for (const std::string_view name :
          {SettingsFile::FileName, ActivityLog::FileName, RunRecord::FileName})

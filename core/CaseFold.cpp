@@ -1,5 +1,7 @@
 #include "CaseFold.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -33,37 +35,6 @@ char32_t foldCodePoint(char32_t c)
     return static_cast<char32_t>(static_cast<std::int32_t>(c) + r.delta);
 }
 
-// Decodes the UTF-8 sequence at the start of text; 0 length when it is not valid.
-std::size_t decode(std::string_view text, char32_t &c)
-{
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = b(0);
-    std::size_t length;
-    char32_t min;
-    if (lead < 0x80) {
-        c = lead;
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, c = lead & 0x1F, min = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, c = lead & 0x0F, min = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, c = lead & 0x07, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (text.size() < length)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((b(i) & 0xC0) != 0x80)
-            return 0;
-        c = (c << 6) | (b(i) & 0x3F);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return 0;
-    return length;
-}
-
 void encode(char32_t c, std::string &out)
 {
     if (c < 0x80) {
@@ -91,7 +62,7 @@ std::string foldCase(std::string_view utf8)
     out.reserve(utf8.size());
     while (!utf8.empty()) {
         char32_t c;
-        const std::size_t n = decode(utf8, c);
+        const std::size_t n = decodeUtf8(utf8, c);
         if (n == 0) {
             out += utf8.front();
             utf8.remove_prefix(1);

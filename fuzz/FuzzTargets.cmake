@@ -1,2 +1,2 @@
 # The fuzz targets, each fuzz_<name>.cpp with its seed corpus in corpus/<name>.
-set(HOURWICK_FUZZ_TARGETS total_reader settings_reader spin_value log_append wave_file)
+set(HOURWICK_FUZZ_TARGETS total_reader settings_reader spin_value log_append wave_file report_log)

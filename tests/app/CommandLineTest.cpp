@@ -57,4 +57,54 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandLineCase{"FirstOfTheTwoWins", {"--version", "--help"}, Version}),
     [](const testing::TestParamInfo<CommandLineCase> &info) { return std::string(info.param.name); });
 
+TEST(Help, NamesTheReport)
+{
+    const char *argv[] = {"hourwick", "--help"};
+    const std::optional<std::string> help = commandLineAnswer(2, argv);
+    ASSERT_TRUE(help.has_value());
+    EXPECT_NE(
+        help->find("\n       hourwick --report [today|week|month|all] [--csv] [--log FILE]\n"),
+        std::string::npos)
+        << *help;
+}
+
+struct ReportCase
+{
+    const char *name;
+    std::vector<const char *> arguments;                 // after the program's name
+    std::optional<std::vector<std::string_view>> report; // none: no report
+};
+
+class ReportArguments : public testing::TestWithParam<ReportCase>
+{
+};
+
+TEST_P(ReportArguments, AreAllTheOthers)
+{
+    const ReportCase &c = GetParam();
+    std::vector<const char *> argv{"hourwick"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    EXPECT_EQ(reportArguments(int(argv.size()), argv.data()), c.report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ReportArguments,
+    testing::Values(
+        ReportCase{"None", {}, std::nullopt},
+        ReportCase{"OthersOnly", {"week", "--csv"}, std::nullopt},
+        ReportCase{"SingleDashIsNoReport", {"-report"}, std::nullopt},
+        ReportCase{"Alone", {"--report"}, std::vector<std::string_view>{}},
+        ReportCase{"WithItsOwn",
+                   {"--report", "week", "--csv"},
+                   std::vector<std::string_view>{"week", "--csv"}},
+        ReportCase{"Anywhere",
+                   {"--csv", "--report", "today"},
+                   std::vector<std::string_view>{"--csv", "today"}},
+        // The toolkit's options are the report's to refuse.
+        ReportCase{"ToolkitOptions",
+                   {"-style", "fusion", "--report"},
+                   std::vector<std::string_view>{"-style", "fusion"}},
+        ReportCase{"Twice", {"--report", "--report"}, std::vector<std::string_view>{"--report"}}),
+    [](const testing::TestParamInfo<ReportCase> &info) { return std::string(info.param.name); });
+
 } // namespace

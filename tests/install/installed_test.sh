@@ -59,6 +59,12 @@ grep -q '^Item0=My work @ [0-9]' "$data/hourwick.ini" || fail "the run was not s
   fail "the installed program wrote beside itself"
 ! grep -q 'sound module is missing' "$E2E_TMP/program.log" ||
   fail "the installed program did not find its sound module"
+# The report reads the same log, beside the running copy, and writes nothing.
+XDG_RUNTIME_DIR=$E2E_TMP/quiet-runtime "$bindir/hourwick" --report --csv >"$E2E_TMP/report" ||
+  fail "--report did not exit 0"
+grep -q $'^[0-9-]*,My work,[0-9]*\r$' "$E2E_TMP/report" ||
+  fail "the report did not read $data/log.txt: $(cat "$E2E_TMP/report")"
+[ -z "$(ls -A "$E2E_TMP/quiet-runtime")" ] || fail "--report touched a file"
 
 click_at "$id" 300 148 # "Log file"
 wait_for 5 grep -q "$data/log.txt" "$E2E_TMP/opened" ||

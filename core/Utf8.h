@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// Decodes the UTF-8 sequence at the start of text into c. Returns its length
+// in bytes, or 0 when the text is empty or does not start with a valid
+// sequence (overlong forms, surrogates and values beyond U+10FFFF included).
+std::size_t decodeUtf8(std::string_view text, char32_t &c);
+
+// True when the whole text is valid UTF-8.
+bool isValidUtf8(std::string_view text);

@@ -1,0 +1,59 @@
+#include "ReportArguments.h"
+
+#include "DateText.h"
+
+using namespace std::chrono;
+
+namespace {
+
+std::string quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+} // namespace
+
+std::variant<ReportRequest, std::string>
+readReportArguments(const std::vector<std::string_view> &arguments, local_days today)
+{
+    ReportRequest request;
+    std::optional<Period> named;
+    std::optional<local_days> from, to;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const bool takesValue = argument == "--from" || argument == "--to" || argument == "--log";
+        if (takesValue && i + 1 == arguments.size())
+            return std::string(argument) + " needs a value";
+        if (argument == "--csv") {
+            request.csv = true;
+        } else if (argument == "--log") {
+            request.log = std::filesystem::path(arguments[++i]);
+        } else if (argument == "--from" || argument == "--to") {
+            const std::string_view value = arguments[++i];
+            const std::optional<local_days> day = readDateText(value);
+            if (!day)
+                return std::string(argument) + " " + quoted(value) +
+                       " is no date of the form YYYY-MM-DD";
+            (argument == "--from" ? from : to) = day;
+        } else if (argument == "today" || argument == "week" || argument == "month" ||
+                   argument == "all") {
+            if (named)
+                return "one period only, please: today, week, month or all";
+            named = argument == "today"   ? Period::dayOf(today)
+                    : argument == "week"  ? Period::weekOf(today)
+                    : argument == "month" ? Period::monthOf(today)
+                                          : Period::all();
+        } else {
+            return "unknown report argument " + quoted(argument) +
+                   " (periods: today, week, month, all, --from D --to D)";
+        }
+    }
+    if (from.has_value() != to.has_value())
+        return from ? "--from needs --to as well" : "--to needs --from as well";
+    if (from && named)
+        return "either a period or --from and --to, not both";
+    if (from && *to < *from)
+        return "--to " + dateText(*to) + " is before --from " + dateText(*from);
+    request.period = from ? Period::between(*from, *to) : named.value_or(Period::all());
+    return request;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+// "hourwick --report": reads the log (read-only) and writes its report to out,
+// as a table or as CSV. arguments are those after --report; today is the local
+// date and defaultLog the log of the program's data folder. Each message goes
+// to err in one line. Returns the exit status: 0 when the report was written
+// (lines of the log that do not read are left out and counted in a message),
+// 1 when the log is missing or cannot be read, 2 for arguments that do not read.
+int runReport(const std::vector<std::string_view> &arguments, std::chrono::local_days today,
+              const std::filesystem::path &defaultLog, std::ostream &out, std::ostream &err);

@@ -1,0 +1,36 @@
+#include "ReportCsv.h"
+
+#include "DateText.h"
+
+std::string csvField(std::string_view text)
+{
+    if (text.find_first_of("\",\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+std::string reportCsv(const ReportTotals &totals)
+{
+    std::string out = "date,task,seconds\r\n";
+    for (const ReportTotals::Day &day : totals.days()) {
+        const std::string date = dateText(day.date);
+        for (const ReportTotals::TaskDay &task : day.tasks) {
+            if (!task.run)
+                continue;
+            out += date;
+            out += ',';
+            out += csvField(totals.taskName(task.task));
+            out += ',';
+            out += std::to_string(task.time.count());
+            out += "\r\n";
+        }
+    }
+    return out;
+}

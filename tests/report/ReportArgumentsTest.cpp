@@ -1,0 +1,115 @@
+#include "ReportArguments.h"
+#include "ReportLogs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A Wednesday.
+const std::chrono::local_days Today = date(2024, 5, 15);
+
+struct ArgumentsCase
+{
+    const char *name;
+    std::vector<std::string_view> arguments;
+    Period period;
+    bool csv = false;
+    std::optional<std::filesystem::path> log = std::nullopt;
+    friend void PrintTo(const ArgumentsCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class GoodArguments : public testing::TestWithParam<ArgumentsCase>
+{
+};
+
+TEST_P(GoodArguments, GiveTheRequest)
+{
+    const ArgumentsCase &c = GetParam();
+    const auto read = readReportArguments(c.arguments, Today);
+    ASSERT_TRUE(std::holds_alternative<ReportRequest>(read)) << std::get<std::string>(read);
+    const ReportRequest &request = std::get<ReportRequest>(read);
+    EXPECT_EQ(request.period, c.period);
+    EXPECT_EQ(request.csv, c.csv);
+    EXPECT_EQ(request.log, c.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GoodArguments,
+    testing::Values(
+        ArgumentsCase{"None", {}, Period::all()}, ArgumentsCase{"All", {"all"}, Period::all()},
+        ArgumentsCase{"Today", {"today"}, Period::dayOf(Today)},
+        ArgumentsCase{"Week", {"week"}, Period::between(date(2024, 5, 13), date(2024, 5, 19))},
+        ArgumentsCase{"Month", {"month"}, Period::between(date(2024, 5, 1), date(2024, 5, 31))},
+        ArgumentsCase{"FromTo",
+                      {"--from", "2024-04-28", "--to", "2024-05-03"},
+                      Period::between(date(2024, 4, 28), date(2024, 5, 3))},
+        ArgumentsCase{"ToFrom",
+                      {"--to", "2024-05-03", "--from", "2024-04-28"},
+                      Period::between(date(2024, 4, 28), date(2024, 5, 3))},
+        ArgumentsCase{"OneDayFromTo",
+                      {"--from", "2024-02-29", "--to", "2024-02-29"},
+                      Period::dayOf(date(2024, 2, 29))},
+        ArgumentsCase{"CsvAndLog",
+                      {"--csv", "week", "--log", "/tmp/my log.txt"},
+                      Period::between(date(2024, 5, 13), date(2024, 5, 19)),
+                      true,
+                      "/tmp/my log.txt"},
+        ArgumentsCase{"LogNamedLikeAnOption", {"--log", "--csv"}, Period::all(), false, "--csv"},
+        ArgumentsCase{"CsvTwice", {"--csv", "--csv"}, Period::all(), true}),
+    [](const testing::TestParamInfo<ArgumentsCase> &info) { return std::string(info.param.name); });
+
+struct BadCase
+{
+    const char *name;
+    std::vector<std::string_view> arguments;
+    std::string complaint;
+    friend void PrintTo(const BadCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class BadArguments : public testing::TestWithParam<BadCase>
+{
+};
+
+TEST_P(BadArguments, AreRefusedInOneLine)
+{
+    const BadCase &c = GetParam();
+    const auto read = readReportArguments(c.arguments, Today);
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    EXPECT_EQ(std::get<std::string>(read), c.complaint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadArguments,
+    testing::Values(
+        BadCase{
+            "UnknownPeriod",
+            {"year"},
+            "unknown report argument \"year\" (periods: today, week, month, all, --from D --to D)"},
+        BadCase{"UnknownOption",
+                {"--json"},
+                "unknown report argument \"--json\" (periods: today, week, month, all, --from D "
+                "--to D)"},
+        BadCase{
+            "TwoPeriods", {"today", "week"}, "one period only, please: today, week, month or all"},
+        BadCase{"NoSuchDay",
+                {"--from", "2024-02-30", "--to", "2024-03-01"},
+                "--from \"2024-02-30\" is no date of the form YYYY-MM-DD"},
+        BadCase{"OtherDateForm",
+                {"--from", "2024-03-01", "--to", "1.3.2024"},
+                "--to \"1.3.2024\" is no date of the form YYYY-MM-DD"},
+        BadCase{"ShortDate",
+                {"--from", "2024-3-1", "--to", "2024-03-01"},
+                "--from \"2024-3-1\" is no date of the form YYYY-MM-DD"},
+        BadCase{"FromWithoutTo", {"--from", "2024-03-01"}, "--from needs --to as well"},
+        BadCase{"ToWithoutFrom", {"--to", "2024-03-01"}, "--to needs --from as well"},
+        BadCase{"ToBeforeFrom",
+                {"--from", "2024-03-02", "--to", "2024-03-01"},
+                "--to 2024-03-01 is before --from 2024-03-02"},
+        BadCase{"PeriodAndFromTo",
+                {"month", "--from", "2024-03-01", "--to", "2024-03-02"},
+                "either a period or --from and --to, not both"},
+        BadCase{"FromWithoutValue", {"--to", "2024-03-01", "--from"}, "--from needs a value"},
+        BadCase{"LogWithoutValue", {"--log"}, "--log needs a value"}),
+    [](const testing::TestParamInfo<BadCase> &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "ReportLogs.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace std::chrono;
+
+namespace {
+
+struct Cell
+{
+    local_days date;
+    std::string task;
+    long long seconds;
+    bool reset = false;
+    bool operator==(const Cell &) const = default;
+    friend void PrintTo(const Cell &c, std::ostream *os)
+    {
+        const year_month_day d(c.date);
+        *os << int(d.year()) << "-" << unsigned(d.month()) << "-" << unsigned(d.day()) << " "
+            << c.task << " " << c.seconds << (c.reset ? " reset" : "");
+    }
+};
+
+std::vector<Cell> cellsOf(const ReportTotals &totals)
+{
+    std::vector<Cell> cells;
+    for (const ReportTotals::Day &d : totals.days()) {
+        for (const ReportTotals::TaskDay &t : d.tasks)
+            cells.push_back({d.date, totals.taskName(t.task), t.time.count(), t.reset});
+    }
+    return cells;
+}
+
+struct TotalsCase
+{
+    const char *name;
+    std::string log;
+    Period period;
+    std::vector<Cell> cells;
+    friend void PrintTo(const TotalsCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class Totals : public testing::TestWithParam<TotalsCase>
+{
+};
+
+TEST_P(Totals, CountEachRunOnTheDaysItCovered)
+{
+    const TotalsCase &c = GetParam();
+    EXPECT_EQ(cellsOf(totalsOf(LogHeader + c.log, c.period)), c.cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Totals,
+    testing::Values(
+        TotalsCase{"WithinADay",
+                   logLine({2024, 5, 1, 10, 0, 0}, "Fix", 3600) +
+                       logLine({2024, 5, 1, 12, 0, 0}, "Fix", 600),
+                   Period::all(),
+                   {{date(2024, 5, 1), "Fix", 4200}}},
+        TotalsCase{"AcrossMidnight",
+                   logLine({2024, 5, 2, 0, 30, 0}, "Fix", 3600),
+                   Period::all(),
+                   {{date(2024, 5, 1), "Fix", 1800}, {date(2024, 5, 2), "Fix", 1800}}},
+        TotalsCase{"EndingAtMidnight",
+                   logLine({2024, 5, 2, 0, 0, 0}, "Fix", 3600),
+                   Period::all(),
+                   {{date(2024, 5, 1), "Fix", 3600}}},
+        TotalsCase{"StartingAtMidnight",
+                   logLine({2024, 5, 2, 1, 0, 0}, "Fix", 3600),
+                   Period::all(),
+                   {{date(2024, 5, 2), "Fix", 3600}}},
+        TotalsCase{"AcrossAMonthsEnd",
+                   logLine({2024, 5, 1, 0, 0, 10}, "Fix", 20),
+                   Period::all(),
+                   {{date(2024, 4, 30), "Fix", 10}, {date(2024, 5, 1), "Fix", 10}}},
+        TotalsCase{"AcrossALeapDay",
+                   logLine({2024, 3, 1, 1, 0, 0}, "Fix", 26 * 3600),
+                   Period::all(),
+                   {{date(2024, 2, 28), "Fix", 3600},
+                    {date(2024, 2, 29), "Fix", 86400},
+                    {date(2024, 3, 1), "Fix", 3600}}},
+        TotalsCase{"AcrossAYearsEnd",
+                   logLine({2025, 1, 1, 2, 0, 0}, "Отчёт", 3 * 3600),
+                   Period::all(),
+                   {{date(2024, 12, 31), "Отчёт", 3600}, {date(2025, 1, 1), "Отчёт", 7200}}},
+        TotalsCase{"ClippedToThePeriod",
+                   logLine({2024, 5, 3, 1, 0, 0}, "Fix", 50 * 3600),
+                   Period::dayOf(date(2024, 5, 2)),
+                   {{date(2024, 5, 2), "Fix", 86400}}},
+        TotalsCase{"StartInsidePeriodEndAfter",
+                   logLine({2024, 5, 3, 1, 0, 0}, "Fix", 2 * 3600),
+                   Period::dayOf(date(2024, 5, 2)),
+                   {{date(2024, 5, 2), "Fix", 3600}}},
+        TotalsCase{"OutsideThePeriod",
+                   logLine({2024, 5, 1, 10, 0, 0}, "Fix", 60) +
+                       logLine({2024, 5, 3, 0, 0, 0}, "Fix", 60),
+                   Period::dayOf(date(2024, 5, 2)),
+                   {{date(2024, 5, 2), "Fix", 60}}},
+        TotalsCase{"RunOfNoTimeCountsOnItsDay",
+                   logLine({2024, 5, 2, 0, 0, 0}, "Fix", 0),
+                   Period::all(),
+                   {{date(2024, 5, 2), "Fix", 0}}},
+        TotalsCase{"ResetMarksItsDayAndAddsNoTime",
+                   logLine({2024, 5, 1, 10, 0, 0}, "Fix", 600) +
+                       resetLine({2024, 5, 1, 11, 0, 0}, "Fix") +
+                       resetLine({2024, 5, 2, 9, 0, 0}, "Mail"),
+                   Period::all(),
+                   {{date(2024, 5, 1), "Fix", 600, true}, {date(2024, 5, 2), "Mail", 0, true}}},
+        TotalsCase{"ResetOutsideThePeriod",
+                   resetLine({2024, 5, 1, 11, 0, 0}, "Fix"),
+                   Period::dayOf(date(2024, 5, 2)),
+                   {}},
+        // Tasks come in the order of their first line in the log, the lines
+        // outside the period included, not in the order of the days.
+        TotalsCase{"OrderOfFirstAppearance",
+                   logLine({2024, 4, 1, 10, 0, 0}, "Zeta", 60) +
+                       logLine({2024, 5, 1, 9, 0, 0}, "Alpha", 60) +
+                       logLine({2024, 5, 1, 10, 0, 0}, "Zeta", 60) +
+                       logLine({2024, 5, 2, 0, 10, 0}, "Mid", 1200),
+                   Period::between(date(2024, 5, 1), date(2024, 5, 2)),
+                   {{date(2024, 5, 1), "Zeta", 60},
+                    {date(2024, 5, 1), "Alpha", 60},
+                    {date(2024, 5, 1), "Mid", 600},
+                    {date(2024, 5, 2), "Mid", 600}}},
+        TotalsCase{"NamesDifferingInCaseAreTwoTasks",
+                   logLine({2024, 5, 1, 10, 0, 0}, "fix", 60) +
+                       logLine({2024, 5, 1, 11, 0, 0}, "Fix", 60),
+                   Period::all(),
+                   {{date(2024, 5, 1), "fix", 60}, {date(2024, 5, 1), "Fix", 60}}},
+        TotalsCase{"DaysBefore1970",
+                   logLine({1969, 12, 31, 23, 0, 0}, "Old", 60) +
+                       logLine({1970, 1, 1, 0, 30, 0}, "Old", 3600),
+                   Period::all(),
+                   {{date(1969, 12, 31), "Old", 1860}, {date(1970, 1, 1), "Old", 1800}}}),
+    [](const testing::TestParamInfo<TotalsCase> &info) { return std::string(info.param.name); });
+
+TEST(LongestRun, IsCountedOnEveryDayItCovered)
+{
+    const std::int32_t run = std::numeric_limits<std::int32_t>::max();
+    const ReportTotals totals = totalsOf(logLine({2024, 5, 1, 12, 0, 0}, "x", run));
+    const std::vector<ReportTotals::Day> days = totals.days();
+    seconds sum{0};
+    for (const ReportTotals::Day &d : days)
+        sum += d.tasks.at(0).time;
+    EXPECT_EQ(sum, seconds(run));
+    EXPECT_EQ(days.back().date, date(2024, 5, 1));
+    EXPECT_EQ(days.back().tasks.at(0).time, hours(12));
+    EXPECT_EQ(days.size(), std::size_t(run / 86400 + 1));
+}
+
+} // namespace
