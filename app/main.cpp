@@ -61,10 +61,10 @@ int main(int argc, char *argv[])
     // Ties the window to the desktop entry, for its icon and name on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral(HOURWICK_APP_ID));
 
-    // The install layout the build was configured for comes from data/CMakeLists.txt.
+    // What an installation puts beside the program comes from data/CMakeLists.txt.
     const ProgramPlaces places = programPlaces(
         QCoreApplication::applicationDirPath().toStdU16String(),
-        {HOURWICK_INSTALL_BINDIR, HOURWICK_RESOURCEDIR_FROM_BINDIR},
+        {HOURWICK_RESOURCEDIR_FROM_BINDIR, HOURWICK_INSTALLATION_MARK},
         qgetenv("XDG_DATA_HOME").toStdString(), QDir::homePath().toStdU16String());
     // Half-written files of a copy that crashed; no other copy writes now.
     for (const char *name : {"hourwick.ini", "log.txt", "hourwick.run"})
