@@ -5,15 +5,8 @@
 # same checks on this build's own program and module (built without those
 # flags) must find what they lack, so that a check that passes everything
 # shows.
-set -uo pipefail
+source "$(dirname "$0")/checks.sh"
 deb=$1 plain_program=$2 plain_module=$3
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # Prints one line for each hardening the ELF file lacks.
 hardening_faults() { # file program|module
@@ -48,5 +41,4 @@ for target in "$plain_program|program" "$plain_module|module"; do
   done
 done
 
-[ $failures = 0 ] && echo "hardening test passed"
-exit $((failures > 0))
+finish hardening

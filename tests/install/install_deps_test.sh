@@ -2,15 +2,8 @@
 # scripts/install-deps: which package states count as there to use, what it
 # asks apt-get for, and how it waits for another apt-get. dpkg-query, apt-get
 # and id are stand-ins that answer from this test's tables and note their calls.
-set -uo pipefail
+source "$(dirname "$0")/checks.sh"
 script=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 source "$script"
 set +e # the script's own settings came with it
@@ -137,5 +130,4 @@ BROKEN_UPDATE=yes run_with 0 "" "cmake -"
   fail "a failed update was retried or followed by an install: rc $rc, $(calls)"
 grep -q 'not signed' "$tmp/err" || fail "the update's error was not shown: $(cat "$tmp/err")"
 
-[ $failures = 0 ] && echo "install-deps test passed"
-exit $((failures > 0))
+finish install-deps

@@ -3,22 +3,8 @@
 # the menu's launchers start the program from it whatever the folder's name:
 # GLib's (gio launch, as GNOME and most menus start programs) and dex. The
 # installed program is replaced by a stand-in that notes how it was started.
-set -uo pipefail
+source "$(dirname "$0")/checks.sh"
 build=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-wait_for_file() {
-  local end=$((SECONDS + 10))
-  until [ -s "$1" ]; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.05
-  done
-}
 entry_name=org.example.hourwick.desktop
 
 # A folder below the temporary one, and the launchers that must start it.
@@ -46,7 +32,7 @@ for case in "${cases[@]}"; do
       gio) gio launch "$entry" >"$tmp/launch.log" 2>&1 ;;
       dex) dex "$entry" >"$tmp/launch.log" 2>&1 ;;
     esac
-    if ! wait_for_file "$tmp/started"; then
+    if ! wait_until 10 test -s "$tmp/started"; then
       fail "$launcher did not start the program in '$name': $(cat "$tmp/launch.log")"
     elif [ "$(cat "$tmp/started")" != "$prefix/bin/hourwick|0" ]; then
       fail "$launcher started '$(cat "$tmp/started")' for '$name'"
@@ -60,5 +46,4 @@ DESTDIR=$tmp/stage cmake --install "$build" --prefix "/opt/hour wick" >"$tmp/ins
 exec_line=$(grep '^Exec=' "$tmp/stage/opt/hour wick/share/applications/$entry_name")
 [ "$exec_line" = 'Exec="/opt/hour wick/bin/hourwick"' ] || fail "the staged entry says $exec_line"
 
-[ $failures = 0 ] && echo "launchers test passed"
-exit $((failures > 0))
+finish launchers

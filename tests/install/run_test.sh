@@ -3,24 +3,10 @@
 # own single-instance lock (and refuses to install under it), and it moves
 # the settings and log of a copy run from the build tree into the data folder
 # only when that folder has none of its own.
-set -uo pipefail
+source "$(dirname "$0")/checks.sh"
 run=$1 program=$2
-tmp=$(mktemp -d)
 holders=()
 trap 'kill "${holders[@]}" 2>/dev/null; rm -rf "$tmp"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-wait_until() { # seconds command...
-  local end=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.05
-  done
-}
 
 source "$run"
 set +e # the script's own settings came with it
@@ -96,5 +82,4 @@ for case in "${cases[@]}"; do
   fi
 done
 
-[ $failures = 0 ] && echo "run test passed"
-exit $((failures > 0))
+finish run

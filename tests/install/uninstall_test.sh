@@ -2,15 +2,8 @@
 # hourwick-uninstall, run from the installed tree alone: it removes every file
 # the installs into that prefix wrote and the folders they made, and leaves
 # the user's data, other programs' files and folders that were there before.
-set -uo pipefail
+source "$(dirname "$0")/checks.sh"
 build=$1 source=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 install_into() {
   cmake --install "$build" --prefix "$1" >"$tmp/install.log" 2>&1 ||
     fail "installing into $1 failed: $(tail -n 5 "$tmp/install.log")"
@@ -63,5 +56,4 @@ install_into "$tmp/opt/Облік часу"
 uninstall "$tmp/opt/Облік часу"
 [ -z "$(ls -A "$tmp/opt")" ] || fail "the prefix the install made is left: $(tree "$tmp/opt")"
 
-[ $failures = 0 ] && echo "uninstall test passed"
-exit $((failures > 0))
+finish uninstall
