@@ -9,19 +9,22 @@ source "$(dirname "$0")/checks.sh"
 deb=$1 plain_program=$2 plain_module=$3
 
 # Prints one line for each hardening the ELF file lacks.
+# (No grep -q at the end of a pipe: under pipefail the writer it leaves
+# behind would fail the check.)
 hardening_faults() { # file program|module
-  local file=$1 kind=$2 dynamic symbols sections
+  local file=$1 kind=$2 segments dynamic symbols sections
+  segments=$(readelf -lW "$file")
   dynamic=$(readelf -dW "$file")
   symbols=$(readelf --dyn-syms -W "$file" | awk '{print $8}')
   sections=$(readelf -SW "$file")
-  readelf -lW "$file" | grep -qw GNU_RELRO || echo "no RELRO"
+  grep -qw GNU_RELRO <<<"$segments" || echo "no RELRO"
   grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).* NOW' <<<"$dynamic" || echo "no immediate binding"
   if [ "$kind" = program ]; then
     grep -Eq '\(FLAGS_1\).* PIE' <<<"$dynamic" || echo "no PIE"
   fi
   grep -q '^__stack_chk_fail' <<<"$symbols" || echo "no stack protector"
-  grep -v '^__stack_chk_fail' <<<"$symbols" | grep -Eq '^__[a-z0-9_]+_chk(@|$)' ||
-    echo "no fortified functions"
+  grep -Ev '^__stack_chk_fail' <<<"$symbols" >"$tmp/symbols"
+  grep -Eq '^__[a-z0-9_]+_chk(@|$)' "$tmp/symbols" || echo "no fortified functions"
   grep -qF ' .comment ' <<<"$sections" && echo "a .comment section"
   grep -qF ' .symtab ' <<<"$sections" && echo "not stripped"
   return 0
