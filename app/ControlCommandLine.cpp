@@ -23,7 +23,7 @@ void tellUnreached(const Unreached &unreached, std::ostream &err)
         err << "hourwick: Hourwick is not running\n";
         break;
     case Unreached::Why::NoChannel:
-        err << "hourwick: Hourwick is not running: there is no session bus to reach it on";
+        err << "hourwick: no running Hourwick can be reached: there is no session bus";
         if (!unreached.detail.empty())
             err << " (" << unreached.detail << ")";
         err << "\n";

@@ -4,7 +4,6 @@
 
 #include <string>
 #include <system_error>
-#include <vector>
 
 namespace Autostart {
 
@@ -77,7 +76,8 @@ bool isOn(const Program &program)
     const std::wstring name = wide(program.name);
     DWORD size = 0;
     const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, RunKey, name.c_str(),
-                                        RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ, nullptr, nullptr, &size);
+                                        RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND, nullptr,
+                                        nullptr, &size);
     return status == ERROR_SUCCESS && !switchedOffByUser(name);
 }
 

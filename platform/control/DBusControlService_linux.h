@@ -17,6 +17,9 @@
 class DBusControlService : public QObject, public ControlService, protected QDBusContext
 {
     Q_OBJECT
+    // The toolkit answers org.freedesktop.DBus.Properties.Get only for the
+    // interface its class names; the build gives it the application id's.
+    Q_CLASSINFO("D-Bus Interface", HOURWICK_CONTROL_INTERFACE)
     Q_PROPERTY(bool Running READ running)
     Q_PROPERTY(QString Task READ task)
     Q_PROPERTY(int Elapsed READ elapsed)
