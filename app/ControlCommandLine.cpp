@@ -78,7 +78,9 @@ bool startCopy(ControlClient &client, const ControlContext &context, std::ostrea
         }
         std::this_thread::sleep_for(PollPeriod);
     }
-    err << "hourwick: " << (started ? "Hourwick was started but did not answer" : "Hourwick runs but does not answer")
+    err << "hourwick: "
+        << (started ? "Hourwick was started but did not answer"
+                    : "Hourwick runs but does not answer")
         << " within " << StartWaitSeconds << " seconds\n";
     return false;
 }

@@ -60,9 +60,9 @@ std::string tooltip(const ControlState &state)
 
 std::string json(const ControlState &state)
 {
-    return "{\"text\": " + jsonString(text(state)) + ", \"tooltip\": " +
-           jsonString(tooltip(state)) + ", \"class\": " +
-           jsonString(state.running ? "running" : "stopped") + "}\n";
+    return "{\"text\": " + jsonString(text(state)) +
+           ", \"tooltip\": " + jsonString(tooltip(state)) +
+           ", \"class\": " + jsonString(state.running ? "running" : "stopped") + "}\n";
 }
 
 } // namespace StatusTexts

@@ -92,7 +92,8 @@ int main(int argc, char *argv[])
         std::fputs(answer->c_str(), stdout);
         return 0;
     }
-    if (const std::optional<std::vector<std::string_view>> arguments = reportArguments(argc, argv)) {
+    if (const std::optional<std::vector<std::string_view>> arguments =
+            reportArguments(argc, argv)) {
         attachCommandConsole();
         return printReport(*arguments);
     }

@@ -20,8 +20,7 @@ QString fromUtf8(const std::string &utf8)
 
 } // namespace
 
-template <typename Question>
-auto Session::whileAsking(Question question)
+template <typename Question> auto Session::whileAsking(Question question)
 {
     ++m_openQuestions;
     const auto answered = qScopeGuard([this] { --m_openQuestions; });

@@ -151,8 +151,7 @@ private:
     void reportErrorLater(const QString &text);
     void reportError(const QString &text);
     // Asks through the prompts; isAsking() holds meanwhile.
-    template <typename Question>
-    auto whileAsking(Question question);
+    template <typename Question> auto whileAsking(Question question);
     // The balloon and the reports of what the start kept of a run that a
     // crash had cut short.
     void tellRecovery();

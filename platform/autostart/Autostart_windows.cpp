@@ -75,9 +75,9 @@ bool isOn(const Program &program)
 {
     const std::wstring name = wide(program.name);
     DWORD size = 0;
-    const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, RunKey, name.c_str(),
-                                        RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND, nullptr,
-                                        nullptr, &size);
+    const LSTATUS status =
+        RegGetValueW(HKEY_CURRENT_USER, RunKey, name.c_str(),
+                     RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND, nullptr, nullptr, &size);
     return status == ERROR_SUCCESS && !switchedOffByUser(name);
 }
 

@@ -27,8 +27,7 @@ public:
         // The system's own words, where it gave any.
         std::string detail;
     };
-    template <typename T>
-    using Result = std::variant<T, Unreached>;
+    template <typename T> using Result = std::variant<T, Unreached>;
 
     explicit ControlClient(const std::string &appId);
     ~ControlClient();

@@ -2,9 +2,9 @@
 
 #include "ControlAddress.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusArgument>
 #include <QDBusMetaType>
 #include <QVariantMap>
 
@@ -44,9 +44,8 @@ struct ControlClient::Channel
     QDBusMessage call(const QString &interface, const QString &method,
                       const QVariantList &arguments = {}) const
     {
-        QDBusMessage message =
-            QDBusMessage::createMethodCall(fromUtf8(address.service), fromUtf8(address.path),
-                                           interface, method);
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            fromUtf8(address.service), fromUtf8(address.path), interface, method);
         message.setArguments(arguments);
         // Never started by the bus: a copy is started by the command line itself.
         message.setAutoStartService(false);

@@ -17,8 +17,21 @@ struct ControlClient::Channel
 {
     QString name;
 
+    // The answer to a request, read from its line; or why there is none.
+    template <typename T>
+    Result<T> ask(const ControlMessages::Request &request,
+                  std::optional<T> (*read)(std::string_view line)) const
+    {
+        const std::variant<std::string, Unreached> answer = line(request);
+        if (const auto *unreached = std::get_if<Unreached>(&answer))
+            return *unreached;
+        if (const std::optional<T> value = read(std::get<std::string>(answer)))
+            return *value;
+        return Unreached{Unreached::Why::NoAnswer, "the answer does not read"};
+    }
+
     // One request, one answer line (without its end); or why there is none.
-    std::variant<std::string, Unreached> ask(const ControlMessages::Request &request) const
+    std::variant<std::string, Unreached> line(const ControlMessages::Request &request) const
     {
         if (name.isEmpty())
             return Unreached{Unreached::Why::NoChannel, "the user's SID cannot be read"};
@@ -46,7 +59,8 @@ struct ControlClient::Channel
 };
 
 ControlClient::ControlClient(const std::string &appId)
-    : m_channel(std::make_unique<Channel>(Channel{QString::fromStdString(LocalChannel::name(appId))}))
+    : m_channel(
+          std::make_unique<Channel>(Channel{QString::fromStdString(LocalChannel::name(appId))}))
 {
 }
 
@@ -59,20 +73,10 @@ bool ControlClient::hasChannel() const
 
 ControlClient::Result<ControlAnswer> ControlClient::send(ControlCommand command)
 {
-    const auto line = m_channel->ask(command);
-    if (const auto *unreached = std::get_if<Unreached>(&line))
-        return *unreached;
-    if (const std::optional<ControlAnswer> answer = ControlMessages::readAnswer(std::get<std::string>(line)))
-        return *answer;
-    return Unreached{Unreached::Why::NoAnswer, "the answer does not read"};
+    return m_channel->ask(command, ControlMessages::readAnswer);
 }
 
 ControlClient::Result<ControlState> ControlClient::state()
 {
-    const auto line = m_channel->ask(ControlMessages::StateQuestion{});
-    if (const auto *unreached = std::get_if<Unreached>(&line))
-        return *unreached;
-    if (const std::optional<ControlState> state = ControlMessages::readState(std::get<std::string>(line)))
-        return *state;
-    return Unreached{Unreached::Why::NoAnswer, "the answer does not read"};
+    return m_channel->ask(ControlMessages::StateQuestion{}, ControlMessages::readState);
 }

@@ -63,11 +63,10 @@ void DBusControlService::perform(ControlCommand command)
                        QStringLiteral("Only the user who runs Hourwick may control it"));
         return;
     }
+    // Answered when the handler answers, which may be after this returns.
     setDelayedReply(true);
-    const QDBusConnection bus = m_bus;
-    const ControlBusAddress &address = m_address;
-    m_handler(command, [bus, call, refused = fromUtf8(address.refusedError),
-                        failed = fromUtf8(address.failedError)](const ControlAnswer &answer) {
+    m_handler(command, [bus = m_bus, call, refused = fromUtf8(m_address.refusedError),
+                        failed = fromUtf8(m_address.failedError)](const ControlAnswer &answer) {
         const QString reason = fromUtf8(answer.reason);
         switch (answer.outcome) {
         case ControlAnswer::Outcome::Done:
@@ -108,7 +107,8 @@ void DBusControlService::waitForElapsed()
     const std::optional<ChangeThrottle::Clock::time_point> due = m_elapsedThrottle.due();
     if (!due || m_elapsedTimer.isActive())
         return;
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - ChangeThrottle::Clock::now());
+    const auto wait =
+        std::chrono::ceil<std::chrono::milliseconds>(*due - ChangeThrottle::Clock::now());
     m_elapsedTimer.start(std::max(wait, 0ms));
 }
 
@@ -132,10 +132,9 @@ void DBusControlService::announce(const QVariantMap &changed)
         m_announced.total = m_state.total;
     if (changed.contains(QStringLiteral("Elapsed")))
         m_announced.elapsed = m_state.elapsed;
-    QDBusMessage signal =
-        QDBusMessage::createSignal(fromUtf8(m_address.path),
-                                   QStringLiteral("org.freedesktop.DBus.Properties"),
-                                   QStringLiteral("PropertiesChanged"));
+    QDBusMessage signal = QDBusMessage::createSignal(
+        fromUtf8(m_address.path), QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("PropertiesChanged"));
     signal << fromUtf8(m_address.interface) << changed << QStringList();
     m_bus.send(signal);
 }

@@ -58,9 +58,8 @@ void LocalControlService::read(QLocalSocket *socket)
         socket->disconnectFromServer();
     };
     if (const auto *command = std::get_if<ControlCommand>(&*request))
-        m_handler(*command, [reply](const ControlAnswer &answer) {
-            reply(ControlMessages::answer(answer));
-        });
+        m_handler(*command,
+                  [reply](const ControlAnswer &answer) { reply(ControlMessages::answer(answer)); });
     else
         reply(ControlMessages::state(m_state));
 }

@@ -32,7 +32,8 @@ struct ControlFixture : SessionWorld
     ControlAnswer perform(ControlCommand command)
     {
         const std::size_t before = answers.size();
-        control->perform(command, [this](const ControlAnswer &answer) { answers.push_back(answer); });
+        control->perform(command,
+                         [this](const ControlAnswer &answer) { answers.push_back(answer); });
         // Exactly one answer to each command.
         if (answers.size() != before + 1)
             qFatal("%zu answers to one command", answers.size() - before);
@@ -141,16 +142,16 @@ private slots:
                                      QStringLiteral("reset"), QStringLiteral("error")};
         for (const QString &question : questions) {
             const QByteArray name = question.toLatin1();
-            QTest::newRow(name + ", Start") << question << ControlCommand::Start
-                                            << ControlAnswer::Outcome::Refused;
-            QTest::newRow(name + ", Toggle") << question << ControlCommand::Toggle
-                                             << ControlAnswer::Outcome::Refused;
+            QTest::newRow(name + ", Start")
+                << question << ControlCommand::Start << ControlAnswer::Outcome::Refused;
+            QTest::newRow(name + ", Toggle")
+                << question << ControlCommand::Toggle << ControlAnswer::Outcome::Refused;
             // Nothing to stop: nothing is changed either way.
-            QTest::newRow(name + ", Stop") << question << ControlCommand::Stop
-                                           << ControlAnswer::Outcome::Done;
+            QTest::newRow(name + ", Stop")
+                << question << ControlCommand::Stop << ControlAnswer::Outcome::Done;
             // The window comes back, question and all.
-            QTest::newRow(name + ", Show") << question << ControlCommand::Show
-                                           << ControlAnswer::Outcome::Done;
+            QTest::newRow(name + ", Show")
+                << question << ControlCommand::Show << ControlAnswer::Outcome::Done;
         }
     }
 
@@ -188,8 +189,9 @@ private slots:
         QVERIFY(answer.has_value());
         QCOMPARE(answer->outcome, outcome);
         if (outcome == ControlAnswer::Outcome::Refused)
-            QCOMPARE(answer->reason,
-                     std::string("Hourwick waits for an answer in its window; nothing was changed"));
+            QCOMPARE(
+                answer->reason,
+                std::string("Hourwick waits for an answer in its window; nothing was changed"));
         QVERIFY(!runningUnder);
         QVERIFY(!f.running());
         QCOMPARE(int(bringBack.size()), command == ControlCommand::Show ? 1 : 0);

@@ -23,8 +23,8 @@ protected:
         }
         setVariable("HOME", (m_scratch / "home").string());
         setVariable("XDG_CONFIG_HOME", (m_scratch / "config").string());
-        setVariable("XDG_CONFIG_DIRS", (m_scratch / "etc1").string() + ":" +
-                                           (m_scratch / "etc2").string());
+        setVariable("XDG_CONFIG_DIRS",
+                    (m_scratch / "etc1").string() + ":" + (m_scratch / "etc2").string());
     }
     ~AutostartTest() override
     {
@@ -68,7 +68,8 @@ TEST_F(AutostartTest, OnWritesTheUsersEntryAndOffRemovesIt)
     EXPECT_NE(text.find("\nExec=/opt/hourwick/hourwick\n"), std::string::npos) << text;
     // On twice is one entry; off twice is no error.
     ASSERT_EQ(Autostart::turnOn(program), std::nullopt);
-    EXPECT_EQ(namesIn(scratch("config/autostart")), std::vector<std::string>{"org.example.hourwick.desktop"});
+    EXPECT_EQ(namesIn(scratch("config/autostart")),
+              std::vector<std::string>{"org.example.hourwick.desktop"});
     ASSERT_EQ(Autostart::turnOff(program), std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(entry));
     EXPECT_FALSE(Autostart::isOn(program));
@@ -87,13 +88,15 @@ TEST_F(AutostartTest, WithoutConfigHomeTheFolderIsInHome)
             std::filesystem::exists(scratch("home/.config/autostart/org.example.hourwick.desktop")))
             << value;
         ASSERT_EQ(Autostart::turnOff(program), std::nullopt);
-        EXPECT_FALSE(std::filesystem::exists(scratch("home/.config/autostart/org.example.hourwick.desktop")));
+        EXPECT_FALSE(std::filesystem::exists(
+            scratch("home/.config/autostart/org.example.hourwick.desktop")));
     }
 }
 
 TEST_F(AutostartTest, SystemEntryIsHiddenByTheUsersOff)
 {
-    placeEntry("etc2/autostart", "[Desktop Entry]\nType=Application\nName=Hourwick\nExec=hourwick\n");
+    placeEntry("etc2/autostart",
+               "[Desktop Entry]\nType=Application\nName=Hourwick\nExec=hourwick\n");
     EXPECT_TRUE(Autostart::isOn(program));
     ASSERT_EQ(Autostart::turnOff(program), std::nullopt);
     const std::string text = readBytes(scratch("config/autostart/org.example.hourwick.desktop"));

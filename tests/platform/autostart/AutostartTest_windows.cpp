@@ -25,9 +25,9 @@ std::optional<std::wstring> runValue()
 void markApproved(BYTE first)
 {
     BYTE data[12] = {first};
-    ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, ApprovedKey, ValueName, REG_BINARY, data,
-                              sizeof data),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegSetKeyValueW(HKEY_CURRENT_USER, ApprovedKey, ValueName, REG_BINARY, data, sizeof data),
+        ERROR_SUCCESS);
 }
 
 class AutostartTest : public testing::Test

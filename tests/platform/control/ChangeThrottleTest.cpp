@@ -14,7 +14,9 @@ namespace {
 std::vector<int> announcements(const std::vector<int> &changes)
 {
     ChangeThrottle throttle(1000ms);
-    const auto at = [](int ms) { return ChangeThrottle::Clock::time_point(std::chrono::milliseconds(ms)); };
+    const auto at = [](int ms) {
+        return ChangeThrottle::Clock::time_point(std::chrono::milliseconds(ms));
+    };
     std::vector<int> announced;
     std::size_t next = 0;
     for (int t = 0; t <= 10000; ++t) {

@@ -16,9 +16,9 @@ std::string withoutEnd(std::string line)
 
 TEST(ControlMessages, EveryRequestReadsBack)
 {
-    const ControlMessages::Request requests[] = {
-        ControlCommand::Start, ControlCommand::Stop, ControlCommand::Toggle, ControlCommand::Show,
-        ControlMessages::StateQuestion{}};
+    const ControlMessages::Request requests[] = {ControlCommand::Start, ControlCommand::Stop,
+                                                 ControlCommand::Toggle, ControlCommand::Show,
+                                                 ControlMessages::StateQuestion{}};
     for (const ControlMessages::Request &request : requests) {
         const std::string line = ControlMessages::request(request);
         EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The task is the last field: tabs in it stay.
         StateCase{"TabsInTheTask", {true, "a\tb\t", 5, 7}, {true, "a\tb\t", 5, 7}},
         StateCase{"LineBreaksBecomeBlanks", {true, "a\nb\rc", 5, 7}, {true, "a b c", 5, 7}},
-        StateCase{"Extremes", {true, "x", 2147483647, -2147483647 - 1},
+        StateCase{"Extremes",
+                  {true, "x", 2147483647, -2147483647 - 1},
                   {true, "x", 2147483647, -2147483647 - 1}}),
     [](const testing::TestParamInfo<StateCase> &info) { return std::string(info.param.name); });
 
@@ -75,8 +76,8 @@ TEST(ControlMessages, AnswersReadBack)
         const std::string line = ControlMessages::answer(answer);
         EXPECT_EQ(ControlMessages::readAnswer(withoutEnd(line)), answer) << line;
     }
-    const std::string broken = ControlMessages::answer(
-        {ControlAnswer::Outcome::Failed, "first line\nsecond line"});
+    const std::string broken =
+        ControlMessages::answer({ControlAnswer::Outcome::Failed, "first line\nsecond line"});
     EXPECT_EQ(ControlMessages::readAnswer(withoutEnd(broken)),
               (ControlAnswer{ControlAnswer::Outcome::Failed, "first line second line"}));
 }
@@ -87,10 +88,9 @@ TEST(ControlMessages, LinesThatAreNoneAreRefused)
         EXPECT_EQ(ControlMessages::readRequest(line), std::nullopt) << line;
     for (const char *line : {"", "done", "Done\t", "Refused", "Failed reason", "Other\treason"})
         EXPECT_EQ(ControlMessages::readAnswer(line), std::nullopt) << line;
-    for (const char *line :
-         {"", "State", "State\t1\t5\t7", "State\t2\t5\t7\tx", "State\t1\t\t7\tx",
-          "State\t1\t5x\t7\tx", "State\t1\t2147483648\t7\tx", "Stat\t1\t5\t7\tx",
-          "State\t1\t5\t+7\tx"})
+    for (const char *line : {"", "State", "State\t1\t5\t7", "State\t2\t5\t7\tx", "State\t1\t\t7\tx",
+                             "State\t1\t5x\t7\tx", "State\t1\t2147483648\t7\tx", "Stat\t1\t5\t7\tx",
+                             "State\t1\t5\t+7\tx"})
         EXPECT_EQ(ControlMessages::readState(line), std::nullopt) << line;
 }
 

@@ -21,8 +21,8 @@ TEST(LocalChannel, NameHoldsTheUserAndTheSession)
 TEST(LocalChannel, PipeOfThisUserIsServedByThisUser)
 {
     const std::string path = "\\\\.\\pipe\\" + LocalChannel::name("org.example.hourwick-test");
-    const HANDLE server = CreateNamedPipeA(path.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 512,
-                                           512, 0, nullptr);
+    const HANDLE server =
+        CreateNamedPipeA(path.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 512, 512, 0, nullptr);
     ASSERT_NE(server, INVALID_HANDLE_VALUE);
     const HANDLE client = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                       OPEN_EXISTING, 0, nullptr);
