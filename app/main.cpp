@@ -41,12 +41,12 @@ QString toQString(const std::filesystem::path &path)
     return QString::fromStdU16String(path.u16string());
 }
 
-// Where this copy keeps its files. The install layout the build was
-// configured for comes from data/CMakeLists.txt.
+// Where this copy keeps its files. What an installation puts beside the
+// program comes from data/CMakeLists.txt.
 ProgramPlaces currentPlaces()
 {
     return programPlaces(QCoreApplication::applicationDirPath().toStdU16String(),
-                         {HOURWICK_INSTALL_BINDIR, HOURWICK_RESOURCEDIR_FROM_BINDIR},
+                         {HOURWICK_RESOURCEDIR_FROM_BINDIR, HOURWICK_INSTALLATION_MARK},
                          qgetenv("XDG_DATA_HOME").toStdString(), QDir::homePath().toStdU16String());
 }
 

@@ -2,40 +2,16 @@
 
 #include <system_error>
 
-namespace {
-
-bool sameDirectory(const std::filesystem::path &a, const std::filesystem::path &b)
-{
-    if (a.empty() || b.empty())
-        return false;
-    // The same folder may be reached through links (/bin and /usr/bin).
-    std::error_code error;
-    if (std::filesystem::equivalent(a, b, error))
-        return true;
-    return a.lexically_normal() / "" == b.lexically_normal() / "";
-}
-
-bool isDirectory(const std::filesystem::path &path)
-{
-    std::error_code error;
-    return std::filesystem::is_directory(path, error);
-}
-
-} // namespace
-
 ProgramPlaces programPlaces(const std::filesystem::path &programDirectory,
                             const InstalledLayout &layout, std::string_view xdgDataHome,
                             const std::filesystem::path &home)
 {
-    ProgramPlaces places{programDirectory, programDirectory};
-    if (sameDirectory(programDirectory, layout.binDirectory)) {
-        const std::filesystem::path xdg(xdgDataHome);
-        const std::filesystem::path dataHome =
-            xdg.is_absolute() ? xdg : home / ".local" / "share";
-        places.data = dataHome / "hourwick";
-    }
-    if (!layout.resourceDirectory.empty() &&
-        isDirectory(programDirectory / layout.resourceDirectory))
-        places.resources = (programDirectory / layout.resourceDirectory).lexically_normal();
-    return places;
+    const std::filesystem::path installation =
+        (programDirectory / layout.resourceDirectory).lexically_normal();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(installation / layout.mark, error))
+        return {programDirectory, programDirectory};
+    const std::filesystem::path xdg(xdgDataHome);
+    const std::filesystem::path dataHome = xdg.is_absolute() ? xdg : home / ".local" / "share";
+    return {dataHome / "hourwick", installation};
 }

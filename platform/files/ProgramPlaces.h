@@ -12,25 +12,24 @@ struct ProgramPlaces
     std::filesystem::path resources;
 };
 
-// The places of an installation, as the build was configured for it.
+// What an installation puts beside the program it installs.
 struct InstalledLayout
 {
-    // Where the installed program lives (an absolute path).
-    std::filesystem::path binDirectory;
-    // Where the sound module and the sound lie, relative to binDirectory. It is
-    // not the data folder's parent, which with a prefix of ~/.local would
-    // mix the installed files with the user's.
+    // The folder of the sound module and the sound, relative to the program's
+    // folder. It is not the data folder's parent, which with a prefix of
+    // ~/.local would mix the installed files with the user's.
     std::filesystem::path resourceDirectory;
+    // A file that only an installation writes into resourceDirectory.
+    std::filesystem::path mark;
 };
 
-// The copy running from layout.binDirectory is the installed program: a
-// system's program folder is not the user's, so it keeps the settings and the
-// log in the user's data folder, "hourwick" under XDG_DATA_HOME (an absolute
-// path), or under home/.local/share when that is unset or relative. Every
-// other copy (a build tree, a folder of its own, a copy on a stick) keeps them
-// beside itself. The module and the sound are taken from where an installation
-// puts them when that folder is there beside the copy (so that an installation
-// unpacked elsewhere still plays), and from beside the copy otherwise.
+// A copy with an installation's mark beside it is an installed program,
+// wherever it was installed to: a system's program folder is not the user's,
+// so it keeps the settings and the log in the user's data folder, "hourwick"
+// under XDG_DATA_HOME (an absolute path), or under home/.local/share when that
+// is unset or relative, and takes the module and the sound from the
+// installation's folder. Every other copy (a build tree, a folder of its own,
+// a copy on a stick) keeps and takes them all beside itself.
 ProgramPlaces programPlaces(const std::filesystem::path &programDirectory,
                             const InstalledLayout &layout, std::string_view xdgDataHome,
                             const std::filesystem::path &home);

@@ -1,29 +1,26 @@
 #!/usr/bin/env bash
-# `cmake --install` into the build's own prefix gives the installed tree, and
-# the program run from the folder it was built for keeps the settings and the
-# log in the user's data folder (made for the user alone at the first save),
-# opens the log there, finds its sound, and leaves its own folder alone.
+# `cmake --install --prefix` into a folder whose path has blanks and Cyrillic
+# letters gives the installed tree, and that copy is an installed program in
+# every way: the menu entry starts it from there, it keeps the settings and
+# the log in the user's data folder (made for the user alone at the first
+# save), opens the log there, finds its sound, and leaves its own folder alone.
 source "$(dirname "$0")/../e2e/desktop.sh"
-build=$1 prefix=$2 bindir=$3
+build=$1
+trap stop_desktop EXIT
 
-# The build's record of its last install is the user's (the uninstall target
-# reads it): it comes back when the test ends.
-manifest=$build/install_manifest.txt
-[ -f "$manifest" ] && cp "$manifest" "$E2E_TMP/install_manifest.txt"
-restore_manifest() {
-  if [ -f "$E2E_TMP/install_manifest.txt" ]; then cp "$E2E_TMP/install_manifest.txt" "$manifest"; else rm -f "$manifest"; fi
-}
-trap 'restore_manifest; stop_desktop' EXIT
-
-cmake --install "$build" >"$E2E_TMP/install.log" 2>&1 || fail "cmake --install failed"
-for file in bin/hourwick share/applications/org.example.hourwick.desktop \
+prefix="$E2E_TMP/мій облік/installed here"
+bindir=$prefix/bin
+cmake --install "$build" --prefix "$prefix" >"$E2E_TMP/install.log" 2>&1 || fail "cmake --install failed"
+entry=$prefix/share/applications/org.example.hourwick.desktop
+for file in bin/hourwick bin/hourwick-uninstall share/applications/org.example.hourwick.desktop \
   share/metainfo/org.example.hourwick.metainfo.xml share/man/man1/hourwick.1.gz \
   share/icons/hicolor/16x16/apps/org.example.hourwick.png \
-  share/icons/hicolor/256x256/apps/org.example.hourwick.png ; do
+  share/icons/hicolor/256x256/apps/org.example.hourwick.png; do
   [ -f "$prefix/$file" ] || fail "the installed tree lacks $file"
 done
-grep -qx "Exec=$bindir/hourwick" "$prefix/share/applications/org.example.hourwick.desktop" ||
-  fail "the menu entry does not start $bindir/hourwick"
+grep -qxF "Exec=\"$bindir/hourwick\"" "$entry" || fail "the menu entry says $(grep '^Exec=' "$entry")"
+desktop-file-validate "$entry" >"$E2E_TMP/validate.log" 2>&1 && [ ! -s "$E2E_TMP/validate.log" ] ||
+  fail "the installed entry does not validate: $(cat "$E2E_TMP/validate.log")"
 compgen -G "$prefix/lib*/hourwick/hourwick_sound.so" >/dev/null &&
   compgen -G "$prefix/lib*/hourwick/timer.wav" >/dev/null || fail "no installed sound module or sound"
 
@@ -47,8 +44,13 @@ done
 
 start_desktop bus wm audio
 [ ! -e "$HOME/.local" ] || fail "the data folder exists before the first save"
-run_program "$bindir"
+# Started as the application menu starts it.
+gio launch "$entry" >>"$E2E_TMP/program.log" 2>&1 || fail "gio launch failed"
+wait_for 10 main_window || fail "the menu entry did not start the program"
 id=$(main_window)
+E2E_PIDS+=($(xdotool getwindowpid "$id"))
+[ "$(readlink "/proc/${E2E_PIDS[-1]}/exe")" = "$bindir/hourwick" ] ||
+  fail "the menu entry started $(readlink "/proc/${E2E_PIDS[-1]}/exe")"
 click_at "$id" 55 111 # Start, with the tic-tac ticked
 sleep 1.5
 click_at "$id" 166 111 # Stop
@@ -67,6 +69,6 @@ grep -q $'^[0-9-]*,My work,[0-9]*\r$' "$E2E_TMP/report" ||
 [ -z "$(ls -A "$E2E_TMP/quiet-runtime")" ] || fail "--report touched a file"
 
 click_at "$id" 300 148 # "Log file"
-wait_for 5 grep -q "$data/log.txt" "$E2E_TMP/opened" ||
+wait_for 5 grep -qF "$data/log.txt" "$E2E_TMP/opened" ||
   fail "the log link opened $(cat "$E2E_TMP/opened" 2>/dev/null)"
 echo "installed test passed"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package: its files are the ones expected, its dependencies were
 # computed, and its program runs from a copy unpacked into a private root
-# (never the machine's own /usr), finding its sound module there.
+# (never the machine's own /usr), an installed copy there too: it finds its
+# sound module and keeps its files in the user's data folder.
 source "$(dirname "$0")/../e2e/desktop.sh"
 deb=$1 expected=$2
 
@@ -14,9 +15,14 @@ for library in libqt6widgets6 libpulse0 libc6; do
   [[ $depends == *"$library "* || $depends == *"$library," ]] ||
     fail "Depends lacks $library: $depends"
 done
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] ||
+  fail "the package recommends '$(dpkg-deb -f "$deb" Recommends)'"
 
 root=$E2E_TMP/root
 dpkg -x "$deb" "$root"
+export HOME=$E2E_TMP/home
+unset XDG_DATA_HOME
+data=$HOME/.local/share/hourwick
 bin=$root/usr/bin
 [ "$("$bin/hourwick" --version)" = "Hourwick $(dpkg-deb -f "$deb" Version)" ] ||
   fail "--version of the packaged program says $("$bin/hourwick" --version)"
@@ -41,9 +47,9 @@ read -r x y w h < <(window_geometry "$id")
 click_at "$id" 55 111 # Start, with the tic-tac ticked
 sleep 1.5
 click_at "$id" 166 111 # Stop
-# A copy outside the folder it was built for keeps its files beside itself.
-wait_for 5 test -f "$bin/log.txt" || fail "no log beside the unpacked program"
-grep -q '^Item0=My work @ [0-9]' "$bin/hourwick.ini" || fail "the run was not saved"
+wait_for 5 test -f "$data/log.txt" || fail "no log in $data"
+grep -q '^Item0=My work @ [0-9]' "$data/hourwick.ini" || fail "the run was not saved in $data"
+[ ! -e "$bin/hourwick.ini" ] && [ ! -e "$bin/log.txt" ] || fail "the unpacked program wrote beside itself"
 ! grep -q 'sound module is missing' "$E2E_TMP/program.log" ||
   fail "the unpacked program did not find its sound module"
 echo "package test passed"

@@ -1,6 +1,8 @@
 #include "ProgramPlaces.h"
 #include "TempDirectory.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,14 +11,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+enum class Beside
+{
+    Nothing,
+    Installation,      // lib/hourwick with its mark, as an install leaves it
+    FolderWithoutMark, // lib/hourwick alone, which no install leaves
+    MarkThatIsAFolder,
+};
+
 struct PlacesCase
 {
     const char *name;
-    // Relative to a temporary root; "" for the configured folder means none.
-    const char *program;
-    const char *configuredBin;
+    const char *program;     // relative to a temporary root
+    Beside beside;           // what lies in ../lib/hourwick of the program's folder
     const char *xdgDataHome; // absolute ones are taken below the root
-    bool installedFolder;    // lib/hourwick exists beside bin
     const char *data;
     const char *resources;
 };
@@ -34,17 +42,21 @@ TEST_P(ProgramPlacesTest, ChoosesTheFolders)
 {
     const PlacesCase &c = GetParam();
     TempDirectory root;
-    fs::create_directories(root / "usr/bin");
-    fs::create_directories(root / "build/app");
-    if (c.installedFolder)
-        fs::create_directories(root / "usr/lib/hourwick");
-    const InstalledLayout layout{*c.configuredBin ? root / c.configuredBin : fs::path(),
-                                 "../lib/hourwick"};
+    const fs::path program = root / c.program;
+    fs::create_directories(program);
+    const fs::path installation = program / "../lib/hourwick";
+    if (c.beside != Beside::Nothing)
+        fs::create_directories(installation);
+    if (c.beside == Beside::Installation)
+        std::ofstream(installation / "installed") << "installed\n";
+    if (c.beside == Beside::MarkThatIsAFolder)
+        fs::create_directory(installation / "installed");
     std::string xdg = c.xdgDataHome;
     if (!xdg.empty() && xdg.front() == '/')
         xdg = (root.path() / xdg.substr(1)).string();
 
-    const ProgramPlaces places = programPlaces(root / c.program, layout, xdg, root / "home/ann");
+    const ProgramPlaces places =
+        programPlaces(program, {"../lib/hourwick", "installed"}, xdg, root / "home/ann");
 
     EXPECT_EQ(places.data, root / c.data);
     EXPECT_EQ(places.resources, root / c.resources);
@@ -52,23 +64,22 @@ TEST_P(ProgramPlacesTest, ChoosesTheFolders)
 
 INSTANTIATE_TEST_SUITE_P(
     Copies, ProgramPlacesTest,
-    testing::Values(
-        PlacesCase{"InstalledUsesXdgDataHome", "usr/bin", "usr/bin", "/xdg", true, "xdg/hourwick",
-                   "usr/lib/hourwick"},
-        PlacesCase{"InstalledWithoutXdgUsesHomeLocalShare", "usr/bin", "usr/bin", "", true,
-                   "home/ann/.local/share/hourwick", "usr/lib/hourwick"},
-        PlacesCase{"RelativeXdgDataHomeIsIgnored", "usr/bin", "usr/bin", "rel/xdg", true,
-                   "home/ann/.local/share/hourwick", "usr/lib/hourwick"},
-        PlacesCase{"ConfiguredFolderWrittenWithSlashAndDots", "usr/bin", "usr/./bin/", "/xdg",
-                   true, "xdg/hourwick", "usr/lib/hourwick"},
-        PlacesCase{"BuildTreeKeepsEverythingBesideItself", "build/app", "usr/bin", "/xdg", true,
-                   "build/app", "build/app"},
-        PlacesCase{"MovedInstallationKeepsDataBesideItselfButFindsItsSound", "usr/bin",
-                   "opt/bin", "/xdg", true, "usr/bin", "usr/lib/hourwick"},
-        PlacesCase{"LoneCopyInTheConfiguredFolder", "usr/bin", "usr/bin", "/xdg", false,
-                   "xdg/hourwick", "usr/bin"},
-        PlacesCase{"NoConfiguredFolder", "usr/bin", "", "/xdg", true, "usr/bin",
-                   "usr/lib/hourwick"}),
+    testing::Values(PlacesCase{"InstalledUsesXdgDataHome", "usr/bin", Beside::Installation, "/xdg",
+                               "xdg/hourwick", "usr/lib/hourwick"},
+                    PlacesCase{"InstalledWithoutXdgUsesHomeLocalShare", "usr/bin",
+                               Beside::Installation, "", "home/ann/.local/share/hourwick",
+                               "usr/lib/hourwick"},
+                    PlacesCase{"RelativeXdgDataHomeIsIgnored", "usr/bin", Beside::Installation,
+                               "rel/xdg", "home/ann/.local/share/hourwick", "usr/lib/hourwick"},
+                    PlacesCase{"InstalledIntoAnyPrefix", "opt/my files/Облік/bin",
+                               Beside::Installation, "/xdg", "xdg/hourwick",
+                               "opt/my files/Облік/lib/hourwick"},
+                    PlacesCase{"BuildTreeKeepsEverythingBesideItself", "build/app", Beside::Nothing,
+                               "/xdg", "build/app", "build/app"},
+                    PlacesCase{"FolderWithoutTheMarkIsNoInstallation", "usr/bin",
+                               Beside::FolderWithoutMark, "/xdg", "usr/bin", "usr/bin"},
+                    PlacesCase{"MarkMustBeAFile", "usr/bin", Beside::MarkThatIsAFolder, "/xdg",
+                               "usr/bin", "usr/bin"}),
     [](const testing::TestParamInfo<PlacesCase> &info) { return std::string(info.param.name); });
 
 } // namespace
