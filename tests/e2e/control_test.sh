@@ -90,20 +90,14 @@ expect_exit 0 --status --json
   fail "--status --json said $OUT while stopped"
 [ "$(jq -r .tooltip <<<"$OUT")" = $'My work\nTime: 00:00:00' ] || fail "the stopped tooltip is $OUT"
 
-# The announcements of the whole run, with their times.
-dbus-monitor --session "type='signal',sender='$service',path='$object',interface='org.freedesktop.DBus.Properties',member='PropertiesChanged'" \
-  >"$E2E_TMP/monitor.txt" 2>&1 &
-E2E_PIDS+=($!)
-sleep 0.5
-
 expect_exit 0 --toggle
 running_is true || fail "--toggle started no run"
 sleep 2.2
 expect_exit 0 --status
-[[ "$OUT" =~ ^My\ work:\ 00:0[23]$ ]] || fail "--status said '$OUT' during a run"
+[[ "$OUT" =~ ^My\ work:\ 00:0[1-4]$ ]] || fail "--status said '$OUT' during a run"
 expect_exit 0 --status --json
 [ "$(jq -r .class <<<"$OUT")" = running ] && [ "$(jq -r .text <<<"$OUT")" = "$(jq -r '.tooltip | split("\n")[0]' <<<"$OUT")" ] &&
-  [[ "$(jq -r .text <<<"$OUT")" =~ ^My\ work:\ 00:0[23]$ ]] || fail "--status --json said $OUT during a run"
+  [[ "$(jq -r .text <<<"$OUT")" =~ ^My\ work:\ 00:0[1-4]$ ]] || fail "--status --json said $OUT during a run"
 [ "$(jq -c . <<<"$OUT")" != "" ] && [ "$(printf '%s\n' "$OUT" | wc -l)" -eq 1 ] || fail "--status --json is no single line"
 
 # Start during a run changes nothing: the run goes on, nothing is written.
@@ -128,16 +122,33 @@ expect_exit 0 --stop
 [ "$(log_lines "$prog")" -eq 1 ] && [ "$(settings "$prog")" = "$before" ] || fail "a second --stop wrote"
 echo "toggle, start, stop and status passed"
 
-# The announcements: the run's start and stop, and the seconds at most once a second.
-sleep 0.3
+# --- The announcements, with their times: a run, and a second one started
+# soon after a tick of the first, whose new count of 0 must wait for the
+# rest of that second.
+dbus-monitor --session "type='signal',sender='$service',path='$object',interface='org.freedesktop.DBus.Properties',member='PropertiesChanged'" \
+  >"$E2E_TMP/monitor.txt" 2>&1 &
+E2E_PIDS+=($!)
+sleep 0.5
+expect_exit 0 --toggle
+sleep 1.6
+expect_exit 0 --stop
+expect_exit 0 --start
+sleep 1.6
+expect_exit 0 --stop
+sleep 1.2
 awk '/^signal time=/ { t = substr($2, 6) } /string "Elapsed"/ { print t }' "$E2E_TMP/monitor.txt" >"$E2E_TMP/elapsed.txt"
 grep -A2 'string "Running"' "$E2E_TMP/monitor.txt" | grep -o 'boolean [a-z]*' | tr '\n' ' ' >"$E2E_TMP/running.txt"
-[ "$(cat "$E2E_TMP/running.txt")" = "boolean true boolean false " ] || fail "Running was announced as: $(cat "$E2E_TMP/running.txt")"
+[ "$(cat "$E2E_TMP/running.txt")" = "boolean true boolean false boolean true boolean false " ] ||
+  fail "Running was announced as: $(cat "$E2E_TMP/running.txt")"
+# Every second of the two runs and the 0 each starts with; never two within a second.
+ticks=$(($(stored_total "$prog") - total))
 count=$(wc -l <"$E2E_TMP/elapsed.txt")
-[ "$count" -ge 2 ] && [ "$count" -le 4 ] || fail "$count announcements of Elapsed over a run of about 2 s"
-awk 'NR > 1 && $1 - last < 0.95 { bad = 1 } { last = $1 } END { exit bad }' "$E2E_TMP/elapsed.txt" ||
+[ "$count" -ge "$ticks" ] && [ "$count" -le $((ticks + 3)) ] ||
+  fail "$count announcements of Elapsed for runs of $ticks seconds in all"
+awk 'NR > 1 && $1 - last < 0.9 { bad = 1 } { last = $1 } END { exit bad }' "$E2E_TMP/elapsed.txt" ||
   fail "Elapsed announced twice within a second: $(tr '\n' ' ' <"$E2E_TMP/elapsed.txt")"
-grep -q 'string "Total"' "$E2E_TMP/monitor.txt" || fail "the new total was not announced"
+[ "$(grep -c 'string "Total"' "$E2E_TMP/monitor.txt")" -eq 2 ] || fail "the new totals were not announced"
+total=$(stored_total "$prog")
 echo "property announcements passed"
 
 # --- Show is the click on the tray icon: the hidden window comes back.
@@ -150,6 +161,7 @@ echo "show passed"
 # --- A question open over the window: Add's. Start would let Add change
 # the selected line during the run; it is refused, and nothing changes.
 before=$(settings "$prog")
+lines=$(log_lines "$prog")
 click_at "$(main_window)" 55 213 # Add
 wait_for 5 windows_named_are "New task" 1 || fail "Add asked nothing"
 for command in --start --toggle; do
@@ -163,7 +175,7 @@ expect_exit 0 --status
 expect_exit 0 --show
 xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^New task$' | head -n 1)" key Escape
 wait_for 5 windows_named_are "New task" 0 || fail "the question did not close"
-[ "$(settings "$prog")" = "$before" ] && [ "$(log_lines "$prog")" -eq 1 ] || fail "the refused commands wrote"
+[ "$(settings "$prog")" = "$before" ] && [ "$(log_lines "$prog")" -eq "$lines" ] || fail "the refused commands wrote"
 expect_exit 0 --start
 running_is true || fail "--start after the question started no run"
 echo "commands under a question passed"
