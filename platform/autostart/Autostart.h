@@ -26,7 +26,7 @@ using Error = std::optional<std::string>;
 Error turnOn(const Program &program);
 // Removes what turnOn made. On Linux, where an entry of the same name in a
 // system folder would start the program anyway, the user's entry stays and
-// says Hidden=true, which the specification reads as "not started".
+// says Hidden=true, which the XDG autostart rules read as "not started".
 Error turnOff(const Program &program);
 bool isOn(const Program &program);
 
