@@ -50,7 +50,7 @@ bool startCopy(ControlClient &client, const ControlContext &context, std::ostrea
     if (!starting.anotherCopyIsRunning()) {
         // A copy that holds the single-instance mark is coming up (or runs
         // without a bus of its own): a second one would only be refused.
-        const bool copyHoldsMark = SingleInstanceGuard("Hourwick_Semaphore").anotherCopyIsRunning();
+        const bool copyHoldsMark = SingleInstanceGuard(context.instanceMark).anotherCopyIsRunning();
         if (!copyHoldsMark) {
             QProcess program;
             program.setProgram(QString::fromStdU16String(context.program.u16string()));

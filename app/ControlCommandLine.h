@@ -7,12 +7,14 @@
 #include <string>
 
 // Who the command line speaks for: the application id the running copy is
-// reached by, and the program file, started when none runs and written into
-// the autostart entry.
+// reached by, the program's name, the name of its single-instance mark, and
+// the program file, started when none runs and written into the autostart
+// entry.
 struct ControlContext
 {
     std::string appId;
     std::string name;
+    std::string instanceMark;
     std::filesystem::path program;
 };
 

@@ -36,6 +36,9 @@
 
 namespace {
 
+// The single-instance mark: one copy per user session.
+constexpr char InstanceMark[] = "Hourwick_Semaphore";
+
 QString toQString(const std::filesystem::path &path)
 {
     return QString::fromStdU16String(path.u16string());
@@ -78,6 +81,7 @@ int runControl(const ControlRequest &request)
     const ControlContext context{
         .appId = HOURWICK_APP_ID,
         .name = ProgramIdentity::Name,
+        .instanceMark = InstanceMark,
         .program = QCoreApplication::applicationFilePath().toStdU16String(),
     };
     return runControlRequest(request, context, std::cout, std::cerr);
@@ -104,7 +108,7 @@ int main(int argc, char *argv[])
 
     // Decided before anything else exists: a second copy creates no window,
     // no tray icon and touches no file.
-    SingleInstanceGuard guard("Hourwick_Semaphore");
+    SingleInstanceGuard guard(InstanceMark);
 
     startFontWarmup();
     // The toolkit gets no argument of ours, so none of its options (-reverse,
