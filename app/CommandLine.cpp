@@ -2,7 +2,35 @@
 
 #include "ProgramIdentity.h"
 
+#include <array>
 #include <string_view>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, ControlCommand>, 4> CommandOptions{{
+    {"--start", ControlCommand::Start},
+    {"--stop", ControlCommand::Stop},
+    {"--toggle", ControlCommand::Toggle},
+    {"--show", ControlCommand::Show},
+}};
+
+constexpr std::array<std::pair<std::string_view, AutostartRequest>, 3> AutostartValues{{
+    {"on", AutostartRequest::On},
+    {"off", AutostartRequest::Off},
+    {"status", AutostartRequest::Status},
+}};
+
+std::optional<ControlCommand> commandOption(std::string_view argument)
+{
+    for (const auto &[option, command] : CommandOptions) {
+        if (argument == option)
+            return command;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 std::optional<std::string> commandLineAnswer(int argc, const char *const argv[])
 {
@@ -11,11 +39,26 @@ std::optional<std::string> commandLineAnswer(int argc, const char *const argv[])
         if (argument == "--help")
             return std::string(
                 "Usage: hourwick\n"
+                "       hourwick --start | --stop | --toggle | --show\n"
+                "       hourwick --status [--json]\n"
+                "       hourwick --autostart on|off|status\n"
                 "       hourwick --report [today|week|month|all] [--csv] [--log FILE]\n"
                 "       hourwick --report --from YYYY-MM-DD --to YYYY-MM-DD [--csv] [--log FILE]\n"
-                "A small desktop time tracker. It takes no arguments but --help, --version\n"
-                "and --report, which prints the time per day and task from the log, as a\n"
-                "table or as CSV, and ends; see hourwick(1) for where it keeps its files.\n");
+                "A small desktop time tracker. With no argument it opens its window; one\n"
+                "copy runs at a time.\n"
+                "  --start, --stop   Start or Stop in the copy that runs, as its buttons do;\n"
+                "                    --start starts the program first when none runs\n"
+                "  --toggle          Stop the run that is on, or Start one (a double-click\n"
+                "                    on the display); starts the program when none runs\n"
+                "  --show            bring the window back (a click on the tray icon);\n"
+                "                    starts the program when none runs\n"
+                "  --status          print the run (\"My work: 00:18\") or \"stopped\"; with\n"
+                "                    --json, one line for status bars\n"
+                "  --autostart       start the program at login (on) or no more (off), or\n"
+                "                    tell which (status)\n"
+                "  --report          print the time per day and task from the log, as a\n"
+                "                    table or as CSV\n"
+                "See hourwick(1) for the exit status and where it keeps its files.\n");
         if (argument == "--version")
             return std::string(ProgramIdentity::Name) + " " + ProgramIdentity::Version + "\n";
     }
@@ -36,4 +79,50 @@ std::optional<std::vector<std::string_view>> reportArguments(int argc, const cha
     if (!report)
         return std::nullopt;
     return arguments;
+}
+
+std::optional<ControlRequest> controlRequest(int argc, const char *const argv[])
+{
+    std::optional<ControlRequest> mode;
+    std::string_view modeOption;
+    bool json = false;
+    std::optional<std::string_view> stray;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        std::optional<ControlRequest> found;
+        if (const std::optional<ControlCommand> command = commandOption(argument)) {
+            found = *command;
+        } else if (argument == "--status") {
+            found = StatusRequest{};
+        } else if (argument == "--autostart") {
+            const std::string_view value = i + 1 < argc ? argv[i + 1] : "";
+            found = ArgumentError{"--autostart takes on, off or status"};
+            for (const auto &[name, request] : AutostartValues) {
+                if (value == name) {
+                    found = request;
+                    ++i;
+                }
+            }
+        } else if (argument == "--json") {
+            json = true;
+        } else if (!stray) {
+            stray = argument;
+        }
+        if (!found)
+            continue;
+        if (mode)
+            return ArgumentError{std::string(modeOption) + " and " + std::string(argument) +
+                                 " cannot be given together"};
+        mode = found;
+        modeOption = argument;
+    }
+    if (!mode || std::holds_alternative<ArgumentError>(*mode))
+        return mode;
+    if (stray)
+        return ArgumentError{std::string(modeOption) + " takes no argument " + std::string(*stray)};
+    if (auto *status = std::get_if<StatusRequest>(&*mode))
+        status->json = json;
+    else if (json)
+        return ArgumentError{"--json goes with --status only"};
+    return mode;
 }

@@ -1,16 +1,48 @@
 #pragma once
 
+#include "ControlCommand.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
-// The program takes no arguments. The two that every packaged program is
+// A plain start takes no arguments. The two that every packaged program is
 // expected to answer, --help and --version, get a short text; the caller
-// prints it and ends before anything else happens. Every other argument is
-// ignored, but for --report.
+// prints it and ends before anything else happens. --report and the modes
+// below have their own arguments; with none of them, every argument is ignored.
 std::optional<std::string> commandLineAnswer(int argc, const char *const argv[]);
 
 // With --report among the arguments, the program only reports from its log:
 // the report's own arguments are all the others.
 std::optional<std::vector<std::string_view>> reportArguments(int argc, const char *const argv[]);
+
+// --status, with --json for status bars.
+struct StatusRequest
+{
+    bool json = false;
+    bool operator==(const StatusRequest &) const = default;
+};
+
+// --autostart on|off|status.
+enum class AutostartRequest
+{
+    On,
+    Off,
+    Status
+};
+
+// Arguments of those modes that do not read, and why (without the program's name).
+struct ArgumentError
+{
+    std::string message;
+    bool operator==(const ArgumentError &) const = default;
+};
+
+// What --start, --stop, --toggle, --show, --status or --autostart asks.
+using ControlRequest = std::variant<ControlCommand, StatusRequest, AutostartRequest, ArgumentError>;
+
+// Nothing when none of those modes is among the arguments. Otherwise exactly
+// one of them, --json only with --status, and no other argument.
+std::optional<ControlRequest> controlRequest(int argc, const char *const argv[]);

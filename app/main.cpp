@@ -1,5 +1,8 @@
 #include "ActivityLog.h"
+#include "CommandConsole.h"
 #include "CommandLine.h"
+#include "ControlCommandLine.h"
+#include "ControlService.h"
 #include "EndingDeadline.h"
 #include "FileSizeLimit.h"
 #include "FileStore.h"
@@ -14,6 +17,7 @@
 #include "QtWavePlayer.h"
 #include "ReportCommand.h"
 #include "RunRecord.h"
+#include "SessionControl.h"
 #include "SettingsFile.h"
 #include "SingleInstanceGuard.h"
 #include "TerminationSignals.h"
@@ -31,6 +35,9 @@
 #include <iostream>
 
 namespace {
+
+// The single-instance mark: one copy per user session.
+constexpr char InstanceMark[] = "Hourwick_Semaphore";
 
 QString toQString(const std::filesystem::path &path)
 {
@@ -62,20 +69,46 @@ int printReport(const std::vector<std::string_view> &arguments)
                      std::cerr);
 }
 
+// A command for the running copy, or for the start at login: no window, no
+// single-instance guard.
+int runControl(const ControlRequest &request)
+{
+    char programName[] = "hourwick";
+    char *toolkitArgv[] = {programName, nullptr};
+    int toolkitArgc = 1;
+    // For the channel to the running copy and the program's own file.
+    QCoreApplication app(toolkitArgc, toolkitArgv);
+    const ControlContext context{
+        .appId = HOURWICK_APP_ID,
+        .name = ProgramIdentity::Name,
+        .instanceMark = InstanceMark,
+        .program = QCoreApplication::applicationFilePath().toStdU16String(),
+    };
+    return runControlRequest(request, context, std::cout, std::cerr);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     if (const std::optional<std::string> answer = commandLineAnswer(argc, argv)) {
+        attachCommandConsole();
         std::fputs(answer->c_str(), stdout);
         return 0;
     }
-    if (const std::optional<std::vector<std::string_view>> arguments = reportArguments(argc, argv))
+    if (const std::optional<std::vector<std::string_view>> arguments =
+            reportArguments(argc, argv)) {
+        attachCommandConsole();
         return printReport(*arguments);
+    }
+    if (const std::optional<ControlRequest> request = controlRequest(argc, argv)) {
+        attachCommandConsole();
+        return runControl(*request);
+    }
 
     // Decided before anything else exists: a second copy creates no window,
     // no tray icon and touches no file.
-    SingleInstanceGuard guard("Hourwick_Semaphore");
+    SingleInstanceGuard guard(InstanceMark);
 
     startFontWarmup();
     // The toolkit gets no argument of ours, so none of its options (-reverse,
@@ -140,6 +173,18 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, endWithoutAsking);
     window.centreOnScreen();
     window.show();
+    // Once the settings are applied: the other copies of the program reach
+    // this one through the session, as the window's gestures do.
+    SessionControl control(session);
+    const std::unique_ptr<ControlService> service = offerControlService(
+        HOURWICK_APP_ID,
+        [&control](ControlCommand command, const ControlService::Answer &answer) {
+            control.perform(command, answer);
+        },
+        control.state());
+    if (service)
+        QObject::connect(&control, &SessionControl::stateChanged, &control,
+                         [&control, &service] { service->setState(control.state()); });
     app.exec();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "TaskListCommands.h"
 #include "TimeFormat.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -18,6 +19,13 @@ QString fromUtf8(const std::string &utf8)
 }
 
 } // namespace
+
+template <typename Question> auto Session::whileAsking(Question question)
+{
+    ++m_openQuestions;
+    const auto answered = qScopeGuard([this] { --m_openQuestions; });
+    return question();
+}
 
 Session::Session(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services)), m_prompts(m_services.prompts),
@@ -246,8 +254,10 @@ void Session::ComboBoxTaskChange(int index)
 
 void Session::SBTaskAddClick()
 {
-    const std::optional<QString> typed = m_prompts->askText(fromUtf8(m_messages.MsgNewTaskCaption),
-                                                            fromUtf8(m_messages.MsgNewTaskPrompt));
+    const std::optional<QString> typed = whileAsking([this] {
+        return m_prompts->askText(fromUtf8(m_messages.MsgNewTaskCaption),
+                                  fromUtf8(m_messages.MsgNewTaskPrompt));
+    });
     if (!typed)
         return;
     // Duplicates are found ignoring letter case in every script, Cyrillic included.
@@ -263,8 +273,10 @@ void Session::SBTaskDeleteClick()
 {
     if (m_state.tasks.selectedIndex() == TaskList::NoSelection)
         return;
-    if (m_prompts->askYesNo(fromUtf8(m_messages.MsgDeleteText),
-                            fromUtf8(m_messages.MsgDeleteCaption)))
+    if (whileAsking([this] {
+            return m_prompts->askYesNo(fromUtf8(m_messages.MsgDeleteText),
+                                       fromUtf8(m_messages.MsgDeleteCaption));
+        }))
         TaskListCommands::removeSelected(m_state.tasks);
     ShowTaskTotal();
 }
@@ -273,8 +285,10 @@ void Session::SBTaskNullClick()
 {
     if (m_state.tasks.selectedIndex() == TaskList::NoSelection)
         return;
-    if (!m_prompts->askYesNo(fromUtf8(m_messages.MsgResetText),
-                             fromUtf8(m_messages.MsgResetCaption)))
+    if (!whileAsking([this] {
+            return m_prompts->askYesNo(fromUtf8(m_messages.MsgResetText),
+                                       fromUtf8(m_messages.MsgResetCaption));
+        }))
         return;
     const std::optional<CodePageText> logged = TaskListCommands::resetSelected(m_state.tasks);
     if (!logged)
@@ -377,7 +391,8 @@ void Session::reportErrorLater(const QString &text)
 
 void Session::reportError(const QString &text)
 {
-    m_prompts->reportError(text);
+    emit errorReported(text);
+    whileAsking([this, &text] { m_prompts->reportError(text); });
 }
 
 QString Session::toText(const CodePageText &text) const

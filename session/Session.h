@@ -105,6 +105,10 @@ public:
     QStringList taskTexts() const;
     QString taskText(std::size_t line) const { return toText(m_state.tasks.lines()[line]); }
     const std::filesystem::path &logFile() const { return m_log.path(); }
+    // The selected task's name as the user reads it.
+    QString currentTaskName() const { return toText(m_tracker.currentTaskName()); }
+    // True while a question or an error report is open over the window.
+    bool isAsking() const { return m_openQuestions > 0; }
 
 signals:
     // Something the window draws has changed.
@@ -117,6 +121,8 @@ signals:
     void elapsedChanged(std::int32_t seconds);
     // The task list or its selection changed, and with it perhaps the task's name.
     void taskChanged();
+    // An error is being reported to the user, with this text.
+    void errorReported(const QString &text);
 
     // The window's part. Brought back: out of the minimised state, shown and
     // in front.
@@ -144,6 +150,8 @@ private:
     // Reported once the showing under way is done.
     void reportErrorLater(const QString &text);
     void reportError(const QString &text);
+    // Asks through the prompts; isAsking() holds meanwhile.
+    template <typename Question> auto whileAsking(Question question);
     // The balloon and the reports of what the start kept of a run that a
     // crash had cut short.
     void tellRecovery();
@@ -166,6 +174,7 @@ private:
     RunRecovery::Outcome m_recovery;
     TicTacSound m_tictac;
     bool m_shownBefore = false;
+    int m_openQuestions = 0;
     std::unique_ptr<PeriodicTimer> JvTimer1;
     std::unique_ptr<PeriodicTimer> m_stoppedReminder;
     NotificationArea &TrayIcon1;

@@ -68,6 +68,22 @@ TEST(Help, NamesTheReport)
         << *help;
 }
 
+TEST(Help, ListsEveryMode)
+{
+    const char *argv[] = {"hourwick", "--help"};
+    const std::optional<std::string> help = commandLineAnswer(2, argv);
+    ASSERT_TRUE(help.has_value());
+    for (const char *synopsis : {"\n       hourwick --start | --stop | --toggle | --show\n",
+                                 "\n       hourwick --status [--json]\n",
+                                 "\n       hourwick --autostart on|off|status\n",
+                                 "\n       hourwick --report --from YYYY-MM-DD --to YYYY-MM-DD"})
+        EXPECT_NE(help->find(synopsis), std::string::npos) << synopsis << " in\n" << *help;
+    // Each mode is told in a line of its own.
+    for (const char *mode : {"\n  --start, --stop ", "\n  --toggle ", "\n  --show ",
+                             "\n  --status ", "\n  --autostart ", "\n  --report "})
+        EXPECT_NE(help->find(mode), std::string::npos) << mode << " in\n" << *help;
+}
+
 struct ReportCase
 {
     const char *name;
@@ -106,5 +122,71 @@ INSTANTIATE_TEST_SUITE_P(
                    std::vector<std::string_view>{"-style", "fusion"}},
         ReportCase{"Twice", {"--report", "--report"}, std::vector<std::string_view>{"--report"}}),
     [](const testing::TestParamInfo<ReportCase> &info) { return std::string(info.param.name); });
+
+struct ControlCase
+{
+    const char *name;
+    std::vector<const char *> arguments; // after the program's name
+    std::optional<ControlRequest> request;
+};
+
+void PrintTo(const ControlCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ControlArguments : public testing::TestWithParam<ControlCase>
+{
+};
+
+TEST_P(ControlArguments, ReadAsOneMode)
+{
+    const ControlCase &c = GetParam();
+    std::vector<const char *> argv{"hourwick"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    EXPECT_EQ(controlRequest(int(argv.size()), argv.data()), c.request);
+}
+
+ControlRequest error(const char *message)
+{
+    return ArgumentError{message};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ControlArguments,
+    testing::Values(
+        ControlCase{"None", {}, std::nullopt},
+        // Without a mode every argument is ignored, as by a plain start.
+        ControlCase{"OthersOnly", {"-style", "fusion", "--json"}, std::nullopt},
+        ControlCase{"SingleDashIsNoMode", {"-start"}, std::nullopt},
+        ControlCase{"Start", {"--start"}, ControlCommand::Start},
+        ControlCase{"Stop", {"--stop"}, ControlCommand::Stop},
+        ControlCase{"Toggle", {"--toggle"}, ControlCommand::Toggle},
+        ControlCase{"Show", {"--show"}, ControlCommand::Show},
+        ControlCase{"Status", {"--status"}, StatusRequest{false}},
+        ControlCase{"StatusJson", {"--status", "--json"}, StatusRequest{true}},
+        ControlCase{"JsonFirst", {"--json", "--status"}, StatusRequest{true}},
+        ControlCase{"AutostartOn", {"--autostart", "on"}, AutostartRequest::On},
+        ControlCase{"AutostartOff", {"--autostart", "off"}, AutostartRequest::Off},
+        ControlCase{"AutostartStatus", {"--autostart", "status"}, AutostartRequest::Status},
+        ControlCase{"AutostartWithoutValue", {"--autostart"},
+                    error("--autostart takes on, off or status")},
+        ControlCase{"AutostartOtherValue", {"--autostart", "yes"},
+                    error("--autostart takes on, off or status")},
+        // The value is not a mode of its own.
+        ControlCase{"AutostartValueIsNoMode", {"--autostart", "--start"},
+                    error("--autostart and --start cannot be given together")},
+        ControlCase{"TwoModes", {"--start", "--stop"},
+                    error("--start and --stop cannot be given together")},
+        ControlCase{"SameModeTwice", {"--toggle", "--toggle"},
+                    error("--toggle and --toggle cannot be given together")},
+        ControlCase{"JsonWithoutStatus", {"--start", "--json"},
+                    error("--json goes with --status only")},
+        ControlCase{"StrayArgument", {"--stop", "now"}, error("--stop takes no argument now")},
+        ControlCase{"ToolkitOptionIsStray", {"-style", "fusion", "--status"},
+                    error("--status takes no argument -style")},
+        ControlCase{"AutostartStray", {"--autostart", "on", "later"},
+                    error("--autostart takes no argument later")}),
+    [](const testing::TestParamInfo<ControlCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -40,10 +40,13 @@ for case in "${cases[@]}"; do
   done
 done
 
-# A staged install (DESTDIR, as packagers do) names the prefix, not the stage.
+# A staged install (DESTDIR, as packagers do) names the prefix, not the stage,
+# in the entry and in its Start and Stop actions.
 DESTDIR=$tmp/stage cmake --install "$build" --prefix "/opt/hour wick" >"$tmp/install.log" 2>&1 ||
   fail "the staged install failed: $(tail -n 5 "$tmp/install.log")"
-exec_line=$(grep '^Exec=' "$tmp/stage/opt/hour wick/share/applications/$entry_name")
-[ "$exec_line" = 'Exec="/opt/hour wick/bin/hourwick"' ] || fail "the staged entry says $exec_line"
+exec_lines=$(grep '^Exec=' "$tmp/stage/opt/hour wick/share/applications/$entry_name")
+[ "$exec_lines" = 'Exec="/opt/hour wick/bin/hourwick"
+Exec="/opt/hour wick/bin/hourwick" --start
+Exec="/opt/hour wick/bin/hourwick" --stop' ] || fail "the staged entry says $exec_lines"
 
 finish launchers

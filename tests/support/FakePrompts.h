@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 // Answers the session's questions from a script and records what was asked.
 class FakePrompts : public Prompts
@@ -19,10 +20,13 @@ public:
     std::vector<Question> asked;
     std::deque<std::optional<QString>> textAnswers;
     std::deque<bool> yesNoAnswers;
+    // Called while each question or report is open, after it is recorded.
+    std::function<void()> whileOpen;
 
     std::optional<QString> askText(const QString &caption, const QString &prompt) override
     {
         asked.push_back({QStringLiteral("text"), prompt, caption});
+        open();
         if (textAnswers.empty())
             return std::nullopt;
         const std::optional<QString> answer = textAnswers.front();
@@ -32,6 +36,7 @@ public:
     bool askYesNo(const QString &text, const QString &caption) override
     {
         asked.push_back({QStringLiteral("yesno"), text, caption});
+        open();
         if (yesNoAnswers.empty())
             return false;
         const bool answer = yesNoAnswers.front();
@@ -41,6 +46,13 @@ public:
     void reportError(const QString &text) override
     {
         asked.push_back({QStringLiteral("error"), text, QString()});
+        open();
+    }
+
+    void open() const
+    {
+        if (whileOpen)
+            whileOpen();
     }
 
     QStringList errors() const

@@ -1,0 +1,170 @@
+#include "ControlCommandLine.h"
+
+#include "Autostart.h"
+#include "ControlClient.h"
+#include "SingleInstanceGuard.h"
+#include "StatusTexts.h"
+
+#include <QProcess>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using Unreached = ControlClient::Unreached;
+
+constexpr auto PollPeriod = std::chrono::milliseconds(50);
+
+void tellUnreached(const Unreached &unreached, std::ostream &err)
+{
+    switch (unreached.why) {
+    case Unreached::Why::NotRunning:
+        err << "hourwick: Hourwick is not running\n";
+        break;
+    case Unreached::Why::NoChannel:
+        err << "hourwick: no running Hourwick can be reached: there is no session bus";
+        if (!unreached.detail.empty())
+            err << " (" << unreached.detail << ")";
+        err << "\n";
+        break;
+    case Unreached::Why::NoAnswer:
+        err << "hourwick: Hourwick did not answer: " << unreached.detail << "\n";
+        break;
+    }
+}
+
+bool isNotRunning(const Unreached &unreached)
+{
+    return unreached.why == Unreached::Why::NotRunning;
+}
+
+// Starts the program, unless a copy is on its way already, and waits until
+// its service answers. False, told on err, when it does not.
+bool startCopy(ControlClient &client, const ControlContext &context, std::ostream &err)
+{
+    // One command at a time starts a copy; another that comes meanwhile
+    // waits for the same copy.
+    const SingleInstanceGuard starting("Hourwick_Starting");
+    bool started = false;
+    if (!starting.anotherCopyIsRunning()) {
+        // A copy that holds the single-instance mark is coming up (or runs
+        // without a bus of its own): a second one would only be refused.
+        const bool copyHoldsMark = SingleInstanceGuard(context.instanceMark).anotherCopyIsRunning();
+        if (!copyHoldsMark) {
+            QProcess program;
+            program.setProgram(QString::fromStdU16String(context.program.u16string()));
+            // Its own process, whose output never holds up whoever reads ours.
+            program.setStandardInputFile(QProcess::nullDevice());
+            program.setStandardOutputFile(QProcess::nullDevice());
+            program.setStandardErrorFile(QProcess::nullDevice());
+            if (!program.startDetached()) {
+                err << "hourwick: cannot start " << context.program.string() << ": "
+                    << program.errorString().toStdString() << "\n";
+                return false;
+            }
+            started = true;
+        }
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(StartWaitSeconds);
+    while (std::chrono::steady_clock::now() < end) {
+        const ControlClient::Result<ControlState> state = client.state();
+        const auto *unreached = std::get_if<Unreached>(&state);
+        if (!unreached)
+            return true;
+        if (!isNotRunning(*unreached)) {
+            tellUnreached(*unreached, err);
+            return false;
+        }
+        std::this_thread::sleep_for(PollPeriod);
+    }
+    err << "hourwick: "
+        << (started ? "Hourwick was started but did not answer"
+                    : "Hourwick runs but does not answer")
+        << " within " << StartWaitSeconds << " seconds\n";
+    return false;
+}
+
+int tellAnswer(const ControlClient::Result<ControlAnswer> &result, std::ostream &err)
+{
+    if (const auto *unreached = std::get_if<Unreached>(&result)) {
+        tellUnreached(*unreached, err);
+        return 1;
+    }
+    const ControlAnswer &answer = std::get<ControlAnswer>(result);
+    if (answer.outcome == ControlAnswer::Outcome::Done)
+        return 0;
+    err << "hourwick: " << answer.reason << "\n";
+    return 1;
+}
+
+int runCommand(ControlCommand command, const ControlContext &context, std::ostream &err)
+{
+    ControlClient client(context.appId);
+    if (!client.hasChannel()) {
+        tellUnreached({Unreached::Why::NoChannel, {}}, err);
+        return 1;
+    }
+    const ControlClient::Result<ControlAnswer> first = client.send(command);
+    const auto *unreached = std::get_if<Unreached>(&first);
+    if (!unreached || !isNotRunning(*unreached) || command == ControlCommand::Stop)
+        return tellAnswer(first, err);
+    if (!startCopy(client, context, err))
+        return 1;
+    // A copy just started has no run: a Toggle starts one.
+    return tellAnswer(
+        client.send(command == ControlCommand::Toggle ? ControlCommand::Start : command), err);
+}
+
+int printStatus(const StatusRequest &request, const ControlContext &context, std::ostream &out,
+                std::ostream &err)
+{
+    ControlClient client(context.appId);
+    const ControlClient::Result<ControlState> result = client.state();
+    if (const auto *unreached = std::get_if<Unreached>(&result)) {
+        tellUnreached(*unreached, err);
+        return 1;
+    }
+    const ControlState &state = std::get<ControlState>(result);
+    out << (request.json ? StatusTexts::json(state) : StatusTexts::text(state) + "\n");
+    return 0;
+}
+
+int runAutostart(AutostartRequest request, const ControlContext &context, std::ostream &out,
+                 std::ostream &err)
+{
+    const Autostart::Program program{context.appId, context.name, context.program};
+    Autostart::Error error;
+    switch (request) {
+    case AutostartRequest::On:
+        error = Autostart::turnOn(program);
+        break;
+    case AutostartRequest::Off:
+        error = Autostart::turnOff(program);
+        break;
+    case AutostartRequest::Status:
+        out << (Autostart::isOn(program) ? "on" : "off") << "\n";
+        return 0;
+    }
+    if (error) {
+        err << "hourwick: " << *error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int runControlRequest(const ControlRequest &request, const ControlContext &context,
+                      std::ostream &out, std::ostream &err)
+{
+    if (const auto *error = std::get_if<ArgumentError>(&request)) {
+        err << "hourwick: " << error->message << "\n";
+        return 2;
+    }
+    if (const auto *command = std::get_if<ControlCommand>(&request))
+        return runCommand(*command, context, err);
+    if (const auto *status = std::get_if<StatusRequest>(&request))
+        return printStatus(*status, context, out, err);
+    return runAutostart(std::get<AutostartRequest>(request), context, out, err);
+}

@@ -1,0 +1,118 @@
+#include "ControlClient.h"
+
+#include "ControlAddress.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QVariantMap>
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace {
+
+// How long the running copy may take over a command or the state.
+constexpr int CallTimeoutMs = 5000;
+
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// A session bus named by the environment, or the user's bus at its usual
+// place: without either, libdbus would try to launch a bus of its own.
+bool sessionBusKnown()
+{
+    const char *address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address && *address)
+        return true;
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat st = {};
+    return runtime && *runtime && stat((std::string(runtime) + "/bus").c_str(), &st) == 0 &&
+           S_ISSOCK(st.st_mode);
+}
+
+} // namespace
+
+struct ControlClient::Channel
+{
+    ControlBusAddress address;
+    bool known = sessionBusKnown();
+
+    QDBusMessage call(const QString &interface, const QString &method,
+                      const QVariantList &arguments = {}) const
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            fromUtf8(address.service), fromUtf8(address.path), interface, method);
+        message.setArguments(arguments);
+        // Never started by the bus: a copy is started by the command line itself.
+        message.setAutoStartService(false);
+        return QDBusConnection::sessionBus().call(message, QDBus::Block, CallTimeoutMs);
+    }
+
+    // The failure a reply that is an error stands for.
+    Unreached unreached(const QDBusMessage &reply) const
+    {
+        const QString name = reply.errorName();
+        if (name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+            name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
+            return {Unreached::Why::NotRunning, {}};
+        if (name == QLatin1String("org.freedesktop.DBus.Error.Disconnected"))
+            return {Unreached::Why::NoChannel, reply.errorMessage().toStdString()};
+        return {Unreached::Why::NoAnswer, reply.errorMessage().toStdString()};
+    }
+};
+
+ControlClient::ControlClient(const std::string &appId)
+    : m_channel(std::make_unique<Channel>(Channel{controlBusAddress(appId)}))
+{
+}
+
+ControlClient::~ControlClient() = default;
+
+bool ControlClient::hasChannel() const
+{
+    return m_channel->known && QDBusConnection::sessionBus().isConnected();
+}
+
+ControlClient::Result<ControlAnswer> ControlClient::send(ControlCommand command)
+{
+    if (!hasChannel())
+        return Unreached{Unreached::Why::NoChannel, {}};
+    const QDBusMessage reply = m_channel->call(fromUtf8(m_channel->address.interface),
+                                               fromUtf8(std::string(commandName(command))));
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return ControlAnswer{};
+    const std::string name = reply.errorName().toStdString();
+    const std::string reason = reply.errorMessage().toStdString();
+    if (name == m_channel->address.refusedError)
+        return ControlAnswer{ControlAnswer::Outcome::Refused, reason};
+    if (name == m_channel->address.failedError)
+        return ControlAnswer{ControlAnswer::Outcome::Failed, reason};
+    return m_channel->unreached(reply);
+}
+
+ControlClient::Result<ControlState> ControlClient::state()
+{
+    if (!hasChannel())
+        return Unreached{Unreached::Why::NoChannel, {}};
+    const QDBusMessage reply =
+        m_channel->call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"),
+                        {fromUtf8(m_channel->address.interface)});
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return m_channel->unreached(reply);
+    const QVariantMap properties = qdbus_cast<QVariantMap>(reply.arguments().value(0));
+    const QVariant running = properties.value(QStringLiteral("Running"));
+    const QVariant task = properties.value(QStringLiteral("Task"));
+    const QVariant elapsed = properties.value(QStringLiteral("Elapsed"));
+    const QVariant total = properties.value(QStringLiteral("Total"));
+    if (running.metaType() != QMetaType::fromType<bool>() ||
+        task.metaType() != QMetaType::fromType<QString>() ||
+        elapsed.metaType() != QMetaType::fromType<int>() ||
+        total.metaType() != QMetaType::fromType<int>())
+        return Unreached{Unreached::Why::NoAnswer, "the properties do not read"};
+    return ControlState{running.toBool(), task.toString().toStdString(), elapsed.toInt(),
+                        total.toInt()};
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ControlCommand.h"
+
+#include <QObject>
+
+#include <functional>
+
+class Session;
+
+// The session as the program's other copies reach it (the command line, a
+// launcher's action, a key binding): each command does what its gesture on
+// the window does, through the session's own handlers, so that the log, the
+// settings and the reminders cannot tell the two apart.
+class SessionControl : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Answer = std::function<void(const ControlAnswer &answer)>;
+
+    explicit SessionControl(Session &session, QObject *parent = nullptr);
+
+    // Carries a command out and answers it once. Start while a run is on and
+    // Stop while none is change nothing: a second Stop would count the run
+    // twice. Show is the click on the tray icon and always done. Otherwise,
+    // while a question or an error report is open over the window, the
+    // command is refused: a run started under the Add question would let Add
+    // change the selected line during the run, and its Stop would fold into
+    // that line. An error that Stop reports answers the command at once with
+    // its text, while the report stays open for the user.
+    void perform(ControlCommand command, const Answer &answer);
+
+    // What the session shows now.
+    ControlState state() const;
+
+signals:
+    // Something state() reads may have changed.
+    void stateChanged();
+
+private:
+    Session &m_session;
+};

@@ -1,0 +1,111 @@
+#include "ControlMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+// A line without its end, as the readers take it.
+std::string withoutEnd(std::string line)
+{
+    EXPECT_EQ(line.back(), '\n');
+    line.pop_back();
+    return line;
+}
+
+TEST(ControlMessages, EveryRequestReadsBack)
+{
+    const ControlMessages::Request requests[] = {ControlCommand::Start, ControlCommand::Stop,
+                                                 ControlCommand::Toggle, ControlCommand::Show,
+                                                 ControlMessages::StateQuestion{}};
+    for (const ControlMessages::Request &request : requests) {
+        const std::string line = ControlMessages::request(request);
+        EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+        EXPECT_EQ(ControlMessages::readRequest(withoutEnd(line)), request) << line;
+    }
+}
+
+struct StateCase
+{
+    const char *name;
+    ControlState state;
+    // What comes back where the line must lose something.
+    ControlState read;
+};
+
+void PrintTo(const StateCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class StateLine : public testing::TestWithParam<StateCase>
+{
+};
+
+TEST_P(StateLine, ReadsBack)
+{
+    const std::string line = ControlMessages::state(GetParam().state);
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+    EXPECT_EQ(ControlMessages::readState(withoutEnd(line)), GetParam().read) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, StateLine,
+    testing::Values(
+        StateCase{"Stopped", {false, "My work", 18, 3600}, {false, "My work", 18, 3600}},
+        StateCase{"Running", {true, "Звіт для клієнта", 0, 0}, {true, "Звіт для клієнта", 0, 0}},
+        StateCase{"NoTask", {false, "", 0, 0}, {false, "", 0, 0}},
+        // The task is the last field: tabs in it stay.
+        StateCase{"TabsInTheTask", {true, "a\tb\t", 5, 7}, {true, "a\tb\t", 5, 7}},
+        StateCase{"LineBreaksBecomeBlanks", {true, "a\nb\rc", 5, 7}, {true, "a b c", 5, 7}},
+        StateCase{"Extremes",
+                  {true, "x", 2147483647, -2147483647 - 1},
+                  {true, "x", 2147483647, -2147483647 - 1}}),
+    [](const testing::TestParamInfo<StateCase> &info) { return std::string(info.param.name); });
+
+TEST(ControlMessages, AnswersReadBack)
+{
+    const ControlAnswer answers[] = {
+        {},
+        {ControlAnswer::Outcome::Refused, "Hourwick waits for an answer"},
+        {ControlAnswer::Outcome::Failed, "Cannot write C:\\data\\log.txt: Access is denied."},
+        {ControlAnswer::Outcome::Failed, ""},
+    };
+    for (const ControlAnswer &answer : answers) {
+        const std::string line = ControlMessages::answer(answer);
+        EXPECT_EQ(ControlMessages::readAnswer(withoutEnd(line)), answer) << line;
+    }
+    const std::string broken =
+        ControlMessages::answer({ControlAnswer::Outcome::Failed, "first line\nsecond line"});
+    EXPECT_EQ(ControlMessages::readAnswer(withoutEnd(broken)),
+              (ControlAnswer{ControlAnswer::Outcome::Failed, "first line second line"}));
+}
+
+TEST(ControlMessages, LinesThatAreNoneAreRefused)
+{
+    for (const char *line : {"", "start", "Start ", "Start\tStop", "State\t", "Quit"})
+        EXPECT_EQ(ControlMessages::readRequest(line), std::nullopt) << line;
+    for (const char *line : {"", "done", "Done\t", "Refused", "Failed reason", "Other\treason"})
+        EXPECT_EQ(ControlMessages::readAnswer(line), std::nullopt) << line;
+    for (const char *line : {"", "State", "State\t1\t5\t7", "State\t2\t5\t7\tx", "State\t1\t\t7\tx",
+                             "State\t1\t5x\t7\tx", "State\t1\t2147483648\t7\tx", "Stat\t1\t5\t7\tx",
+                             "State\t1\t5\t+7\tx"})
+        EXPECT_EQ(ControlMessages::readState(line), std::nullopt) << line;
+}
+
+TEST(ControlCommand, NamesAreTheMethods)
+{
+    const std::pair<ControlCommand, const char *> names[] = {{ControlCommand::Start, "Start"},
+                                                             {ControlCommand::Stop, "Stop"},
+                                                             {ControlCommand::Toggle, "Toggle"},
+                                                             {ControlCommand::Show, "Show"}};
+    for (const auto &[command, name] : names) {
+        EXPECT_EQ(commandName(command), name);
+        EXPECT_EQ(commandNamed(name), command);
+    }
+    EXPECT_EQ(commandNamed("start"), std::nullopt);
+    EXPECT_EQ(commandNamed(""), std::nullopt);
+}
+
+} // namespace
