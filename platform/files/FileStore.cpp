@@ -18,6 +18,14 @@ std::filesystem::path finalTarget(const std::filesystem::path &file)
     return target;
 }
 
+Error refuseLinkLoop(const char *action, const std::filesystem::path &file)
+{
+    std::error_code error;
+    if (!std::filesystem::is_symlink(finalTarget(file), error))
+        return std::nullopt;
+    return std::string(action) + " \"" + file.string() + "\": a loop of symbolic links";
+}
+
 Error removeFile(const std::filesystem::path &file)
 {
     std::error_code error;
@@ -30,6 +38,11 @@ Error removeFile(const std::filesystem::path &file)
 ReadResult readFile(const std::filesystem::path &file)
 {
     ReadResult result;
+    if ((result.error = refuseLinkLoop("Cannot open file", file))) {
+        // Something is there, but nothing that holds bytes.
+        result.exists = true;
+        return result;
+    }
     result.exists = FileStore::exists(file);
     if (!result.exists)
         return result;

@@ -200,6 +200,9 @@ void removeLeftoverTemporaries(const std::filesystem::path &file)
 
 Error replaceFile(const std::filesystem::path &link, std::string_view bytes)
 {
+    // The rename would put a plain file in the place of one of the links.
+    if (Error loop = refuseLinkLoop("Cannot write file", link))
+        return loop;
     const std::filesystem::path file = finalTarget(link);
     struct stat old = {};
     const bool existed = stat(file.c_str(), &old) == 0;
@@ -260,6 +263,15 @@ Error overwriteAt(const std::filesystem::path &file, std::uint64_t offset, std::
         bytes.remove_prefix(static_cast<std::size_t>(n));
         offset += static_cast<std::uint64_t>(n);
     }
+    return std::nullopt;
+}
+
+Error flushFile(const std::filesystem::path &file)
+{
+    Descriptor out{-1};
+    struct stat st = {};
+    if (Error error = openForWriting(file, 0, "Cannot write file", out, st))
+        return error;
     if (fdatasync(out.fd) != 0)
         return describe("Cannot write file", file, errno);
     return std::nullopt;
