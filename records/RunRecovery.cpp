@@ -19,7 +19,7 @@ RunRecovery::Outcome RunRecovery::recover(RunRecord &record, SettingsFile &setti
     }
     const TaskEntry recorded = TaskEntry::fromLine(CodePageText(run->lineText));
     // The list as the storage reads it and writes it.
-    std::optional<std::vector<CodePageText>> lines = readTaskLines(settings.document());
+    std::optional<std::vector<CodePageText>> lines = readTaskLines(settings.document()).lines;
     const CodePageText *line =
         lines && run->line >= 0 && run->line < static_cast<std::int64_t>(lines->size())
             ? &(*lines)[static_cast<std::size_t>(run->line)]
