@@ -38,9 +38,8 @@ public:
     // The file has been applied to the controls: unless it was marked damaged,
     // its bytes as read at start are no longer needed.
     void settle();
-    // Where a damaged file is kept: its own name with ".bak" added, or with
-    // ".1.bak", ".2.bak" ... when an earlier copy is there, which stays.
-    // Chosen when the file is marked.
+    // Where a damaged file is kept (FileStore::unusedBackupPath; an earlier
+    // copy stays). Chosen when the file is marked.
     const std::filesystem::path &backupPath() const { return m_backupPath; }
 
     bool isReadOnly() const { return m_readOnly; }

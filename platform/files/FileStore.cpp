@@ -26,6 +26,17 @@ Error refuseLinkLoop(const char *action, const std::filesystem::path &file)
     return std::string(action) + " \"" + file.string() + "\": a loop of symbolic links";
 }
 
+std::filesystem::path unusedBackupPath(const std::filesystem::path &file)
+{
+    std::filesystem::path backup = file;
+    backup += ".bak";
+    for (int n = 1; FileStore::exists(backup) || refuseLinkLoop("", backup); ++n) {
+        backup = file;
+        backup += "." + std::to_string(n) + ".bak";
+    }
+    return backup;
+}
+
 Error removeFile(const std::filesystem::path &file)
 {
     std::error_code error;

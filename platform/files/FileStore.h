@@ -91,6 +91,10 @@ Error overwriteAt(const std::filesystem::path &file, std::uint64_t offset, std::
 // Makes everything written to an existing regular file reach the disk.
 Error flushFile(const std::filesystem::path &file);
 
+// Where a copy of a damaged file is kept: the file's own name with ".bak"
+// added, or with ".1.bak", ".2.bak" ... when an earlier copy is there.
+std::filesystem::path unusedBackupPath(const std::filesystem::path &file);
+
 // Removes a file; a missing one is no error.
 Error removeFile(const std::filesystem::path &file);
 
