@@ -9,8 +9,8 @@
 #     file, and the next Stop once there is room saves everything;
 #  3. a read-only settings file is never written and nothing is said; an
 #     unreadable one is reported and never overwritten;
-#  4. a FIFO or a link to a device in place of a file is refused with its
-#     name and why, and never hangs the program;
+#  4. a FIFO, a link to a device or a loop of links in place of a file is
+#     refused with its name and why, and never hangs the program;
 #  5. linked files stay links, and their targets get the new content.
 source "$(dirname "$0")/desktop.sh"
 binary=$1
@@ -266,6 +266,35 @@ grep -qF "\"$prog/log.txt\": not a regular file but a FIFO" "$E2E_TMP/errors.log
 dismiss_boxes
 grep -q '^Item0=My work @ 1' "$prog/hourwick.ini" || fail "the run with a FIFO log was not saved"
 end_program
+
+# A loop of links in the place of each file (hourwick.ini -> b.ini ->
+# hourwick.ini) is refused by name as the others are, and stays as it is.
+for file in hourwick.ini log.txt hourwick.run; do
+  prog=$E2E_TMP/loop-$file
+  install_program "$binary" "$prog"
+  ln -s "other.$file" "$prog/$file"
+  ln -s "$file" "$prog/other.$file"
+  : >"$E2E_TMP/errors.log"
+  start_program "$prog"
+  start_run
+  sleep 1.2
+  stop_run
+  wait_for 5 boxes_are 1 || fail "a loop of links as $file was not reported"
+  grep -qF "\"$prog/$file\": a loop of symbolic links" "$E2E_TMP/errors.log" ||
+    fail "the report of a loop as $file does not say what and why: $(cat "$E2E_TMP/errors.log")"
+  dismiss_boxes
+  # Runs go on beside it.
+  start_run
+  sleep 1.2
+  stop_run
+  sleep 0.5
+  dismiss_boxes
+  [ "$file" = hourwick.ini ] || grep -q $'^Item0=My work @ [0-9]*\r$' "$prog/hourwick.ini" ||
+    fail "the runs beside a loop as $file were not saved"
+  end_program
+  [ "$(readlink "$prog/$file")" = "other.$file" ] && [ "$(readlink "$prog/other.$file")" = "$file" ] ||
+    fail "the loop of links as $file was replaced: $(ls -l "$prog")"
+done
 
 # 5. Linked files stay links; their targets get the content.
 prog=$E2E_TMP/linked
