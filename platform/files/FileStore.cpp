@@ -18,14 +18,6 @@ std::filesystem::path finalTarget(const std::filesystem::path &file)
     return target;
 }
 
-Error refuseLinkLoop(const char *action, const std::filesystem::path &file)
-{
-    std::error_code error;
-    if (!std::filesystem::is_symlink(finalTarget(file), error))
-        return std::nullopt;
-    return std::string(action) + " \"" + file.string() + "\": a loop of symbolic links";
-}
-
 std::filesystem::path unusedBackupPath(const std::filesystem::path &file)
 {
     std::filesystem::path backup = file;

@@ -79,6 +79,17 @@ void syncDirectory(const std::filesystem::path &directory)
 
 } // namespace
 
+Error refuseLinkLoop(const char *action, const std::filesystem::path &file)
+{
+    // The system's own walk of the links tells: the link is there, what it
+    // leads to is not, for too many links.
+    struct stat st = {};
+    if (lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) || stat(file.c_str(), &st) == 0 ||
+        errno != ELOOP)
+        return std::nullopt;
+    return std::string(action) + " \"" + file.string() + "\": a loop of symbolic links";
+}
+
 std::optional<FileIdentity> identify(const std::filesystem::path &file)
 {
     struct stat st = {};

@@ -51,6 +51,20 @@ bool writeAll(HANDLE h, std::string_view bytes)
 
 } // namespace
 
+Error refuseLinkLoop(const char *action, const std::filesystem::path &file)
+{
+    // The link itself is there, but the system cannot resolve where it leads.
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return std::nullopt;
+    const Handle target{CreateFileW(file.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
+    if (target.h != INVALID_HANDLE_VALUE || GetLastError() != ERROR_CANT_RESOLVE_FILENAME)
+        return std::nullopt;
+    return std::string(action) + " \"" + file.string() + "\": a loop of symbolic links";
+}
+
 std::optional<FileIdentity> identify(const std::filesystem::path &file)
 {
     Handle h{CreateFileW(file.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
