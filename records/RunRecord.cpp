@@ -11,6 +11,8 @@ using Run = RunRecord::Run;
 
 constexpr int TicksWidth = 10;
 constexpr int WrittenWidth = 12;
+// The latest moment the width holds, some thirty thousand years on.
+constexpr std::int64_t LatestWritten = 999999999999;
 
 // The count and the moment it was written, as they go over the old ones in
 // place: the same width every time.
@@ -19,7 +21,7 @@ std::string countField(std::int32_t ticks, std::int64_t written)
     char text[64];
     std::snprintf(text, sizeof text, "%0*d\nWritten=%0*lld", TicksWidth, std::max(ticks, 0),
                   WrittenWidth,
-                  static_cast<long long>(std::clamp<std::int64_t>(written, 0, 999999999999)));
+                  static_cast<long long>(std::clamp<std::int64_t>(written, 0, LatestWritten)));
     return text;
 }
 
@@ -184,7 +186,7 @@ std::optional<RunRecord::Contents> RunRecord::parse(std::string_view bytes)
         if (written) {
             const auto at = decimal<std::int64_t>(*written);
             const auto since = decimal<std::int64_t>(started->substr(blank + 1));
-            if (!at || *at < 0 || !since)
+            if (!at || *at < 0 || *at > LatestWritten || !since)
                 return std::nullopt;
             run.written = *at;
             run.started.secondsSinceEpoch = *since;

@@ -105,6 +105,7 @@ TEST(RunRecord, RecordsThatDoNotReadGiveNothing)
         {"a date in another form", with("2026-12-30 09:15:00", "30.12.2026 09:15:00")},
         {"a start without its seconds beside the moment", with(" 1798622100", "")},
         {"a moment that is no number", with("Written=001798622105", "Written=soon")},
+        {"a moment wider than its place", with("Written=001798622105", "Written=0017986221050000")},
         {"a key the record does not have", with("Line=1", "Lines=1")},
         {"a key twice", run + "Task=Other\n"},
         {"no task line", with("Task=Fix\n", "")},
