@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const RunRecovery::Recovered &recovered = *taken.recovered;
     const std::int64_t elapsed = RunRecovery::elapsedSeconds(run, now);
     if (recovered.runSeconds < 0 || recovered.runSeconds > run.ticks ||
-        (taken.recordedTicks && (*taken.recordedTicks != run.ticks || recovered.runSeconds != elapsed)) ||
+        (taken.recordedTicks &&
+         (*taken.recordedTicks != run.ticks || recovered.runSeconds != elapsed)) ||
         (!taken.recordedTicks && recovered.runSeconds != run.ticks))
         std::abort();
     for (int i = 0; i < tasks.size(); ++i) {

@@ -52,8 +52,7 @@ bool sameState(const StoredState &a, const StoredState &b)
            a.notificationChecked == b.notificationChecked &&
            a.inactiveSeconds == b.inactiveSeconds &&
            a.notificationSeconds == b.notificationSeconds && a.language == b.language &&
-           a.tasks.lines() == b.tasks.lines() &&
-           a.tasks.selectedIndex() == b.tasks.selectedIndex();
+           a.tasks.lines() == b.tasks.lines() && a.tasks.selectedIndex() == b.tasks.selectedIndex();
 }
 
 // Applies a document to the design state; whether the file was found damaged

@@ -52,7 +52,8 @@ std::optional<LocalTime> localDate(std::string_view text)
         return std::nullopt;
     const auto field = [&](std::size_t at, std::size_t width) {
         const std::string_view digits = text.substr(at, width);
-        return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })
+        return std::all_of(digits.begin(), digits.end(),
+                           [](char c) { return c >= '0' && c <= '9'; })
                    ? decimal<int>(digits)
                    : std::nullopt;
     };

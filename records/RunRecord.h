@@ -56,8 +56,7 @@ public:
         FileStore::Error error;
     };
 
-    explicit RunRecord(std::filesystem::path file,
-                       std::int32_t flushPeriod = DefaultFlushPeriod);
+    explicit RunRecord(std::filesystem::path file, std::int32_t flushPeriod = DefaultFlushPeriod);
 
     const std::filesystem::path &path() const { return m_path; }
 

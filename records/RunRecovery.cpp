@@ -17,8 +17,7 @@ constexpr std::int64_t SummerTimeShift = 3600;
 
 std::int64_t localSeconds(const LocalTime &t)
 {
-    const std::chrono::sys_days day{std::chrono::year(t.year) /
-                                    static_cast<unsigned>(t.month) /
+    const std::chrono::sys_days day{std::chrono::year(t.year) / static_cast<unsigned>(t.month) /
                                     static_cast<unsigned>(t.day)};
     return day.time_since_epoch().count() * std::int64_t(86400) + t.hour * 3600 + t.minute * 60 +
            t.second;
@@ -29,7 +28,8 @@ std::int64_t localSeconds(const LocalTime &t)
 int placeOf(const TaskList &tasks, int recorded, const CodePageText &line, bool anywhere)
 {
     const std::vector<CodePageText> &lines = tasks.lines();
-    if (recorded >= 0 && recorded < tasks.size() && lines[static_cast<std::size_t>(recorded)] == line)
+    if (recorded >= 0 && recorded < tasks.size() &&
+        lines[static_cast<std::size_t>(recorded)] == line)
         return recorded;
     const auto found = anywhere ? std::find(lines.begin(), lines.end(), line) : lines.end();
     return found == lines.end() ? -1 : static_cast<int>(found - lines.begin());
@@ -104,8 +104,8 @@ RunRecovery::Outcome RunRecovery::recover(RunRecord &record, TaskList &tasks, co
         const RunRecord::KeptAside kept = record.keepAside(file.bytes);
         if (kept.error) {
             record.leaveAlone();
-            outcome.errors.push_back(name + " does not read, and cannot be kept aside: " +
-                                     *kept.error);
+            outcome.errors.push_back(name +
+                                     " does not read, and cannot be kept aside: " + *kept.error);
         } else {
             outcome.errors.push_back(name + " does not read; nothing was taken from it, and it " +
                                      "is kept as it was in \"" + kept.path.string() + "\"");
@@ -121,8 +121,9 @@ RunRecovery::Outcome RunRecovery::recover(RunRecord &record, TaskList &tasks, co
                             ", more than the " + totalTimeText(taken.recovered->runSeconds) +
                             " from the run's start to the record's last write; the run was " +
                             "taken as " + totalTimeText(taken.recovered->runSeconds);
-        error += kept.error ? ", and the record could not be kept: " + *kept.error
-                            : ", and the record is kept as it was in \"" + kept.path.string() + "\"";
+        error += kept.error
+                     ? ", and the record could not be kept: " + *kept.error
+                     : ", and the record is kept as it was in \"" + kept.path.string() + "\"";
         outcome.errors.push_back(error);
     }
     return outcome;

@@ -176,8 +176,8 @@ Error flushFile(const std::filesystem::path &file)
 {
     // The system's cache of the file is one for all its handles: flushing
     // through this one writes what the earlier ones wrote.
-    Handle out{CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    Handle out{CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
     if (out.h == INVALID_HANDLE_VALUE || !FlushFileBuffers(out.h))
         return describe("Cannot write file", file, GetLastError());
     return std::nullopt;

@@ -11,8 +11,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -256,7 +256,8 @@ private slots:
                       .c_str());
         f.show();
         // Taken into the list the window shows: folded, saved and logged.
-        QCOMPARE(f.control<QComboBox>("ComboBoxTask")->itemText(1), QStringLiteral("Report @ 3781"));
+        QCOMPARE(f.control<QComboBox>("ComboBoxTask")->itemText(1),
+                 QStringLiteral("Report @ 3781"));
         QCOMPARE(f.control<QLabel>("LabelTime")->text(), QStringLiteral("01:03:01"));
         QVERIFY(fileBytes(f.path("hourwick.ini")).contains("Item1=Report @ 3781\r\n"));
         QVERIFY(fileBytes(f.path("log.txt")).endsWith("   00:02:00   01:03:01   Report\r\n"));
@@ -299,13 +300,12 @@ private slots:
             << QStringList{QStringLiteral("Fix"), QStringLiteral("Report @ 3722")} << 1
             << QByteArray("   00:01:01   01:02:02   Report\r") << 2;
         // Logged at once, and only once.
-        QTest::newRow("a Reset")
-            << Fixture << Script([](WindowFixture &f) {
-                   f.prompts.yesNoAnswers = {true};
-                   f.click("SBTaskNull");
-               })
-            << QStringList{QStringLiteral("Fix"), QStringLiteral("Report")} << 1
-            << QByteArray("   00:00:00   00:00:00   Report    RESET\r") << 2;
+        QTest::newRow("a Reset") << Fixture << Script([](WindowFixture &f) {
+            f.prompts.yesNoAnswers = {true};
+            f.click("SBTaskNull");
+        }) << QStringList{QStringLiteral("Fix"), QStringLiteral("Report")}
+                                 << 1 << QByteArray("   00:00:00   00:00:00   Report    RESET\r")
+                                 << 2;
         QTest::newRow("a Delete, then a run on a line that moved")
             << Fixture << Script([](WindowFixture &f) {
                    auto *combo = f.control<QComboBox>("ComboBoxTask");
@@ -318,14 +318,13 @@ private slots:
                })
             << QStringList{QStringLiteral("Report @ 3670")} << 0
             << QByteArray("   00:00:09   01:01:10   Report\r") << 2;
-        QTest::newRow("a run after a Stop")
-            << QByteArray() << Script([](WindowFixture &f) {
-                   f.run(5);
-                   f.click("SBStart");
-                   f.tick(3);
-               })
-            << QStringList{QStringLiteral("My work @ 8")} << 0
-            << QByteArray("   00:00:03   00:00:08   My work\r") << 3;
+        QTest::newRow("a run after a Stop") << QByteArray() << Script([](WindowFixture &f) {
+            f.run(5);
+            f.click("SBStart");
+            f.tick(3);
+        }) << QStringList{QStringLiteral("My work @ 8")}
+                                            << 0 << QByteArray("   00:00:03   00:00:08   My work\r")
+                                            << 3;
     }
 
     void aKilledProgramLeavesTheListAsTheUserLeftIt()
@@ -359,6 +358,37 @@ private slots:
         next.show();
         QCOMPARE(comboTexts(next), list);
         QCOMPARE(logLinesOf(next).size(), logLines);
+    }
+
+    void aRunKilledBeforeItsFirstTickWritesNoLogLine()
+    {
+        WindowFixture killed;
+        killed.show();
+        killed.click("SBStart");
+        const Crash crash(killed);
+
+        WindowFixture f;
+        crash.leaveIn(f);
+        f.show();
+        // Folded as Stop folds a run of no seconds, but neither logged nor told.
+        QCOMPARE(comboTexts(f), QStringList{QStringLiteral("My work @ 0")});
+        QVERIFY(!QFile::exists(f.path("log.txt")));
+        QVERIFY(f.tray.balloons.empty());
+        QVERIFY(!QFile::exists(f.path("hourwick.run")));
+    }
+
+    void aRecordOfTheEarlierFormatIsKept()
+    {
+        WindowFixture f;
+        writeFile(f.path("hourwick.ini"), Fixture);
+        // As the program wrote it before the record held its moments as seconds.
+        writeFile(f.path("hourwick.run"),
+                  "Ticks=0000000120\nLine=1\nStarted=2026-12-30 08:58:00\nTask=Report @ 3661\n");
+        f.show();
+        QCOMPARE(comboTexts(f)[1], QStringLiteral("Report @ 3781"));
+        QVERIFY(fileBytes(f.path("log.txt")).endsWith("   00:02:00   01:03:01   Report\r\n"));
+        QVERIFY(!QFile::exists(f.path("hourwick.run")));
+        QVERIFY(f.prompts.errors().isEmpty());
     }
 
     void aStopWhoseSaveFailedIsKeptAndLoggedOnceAfterAKill()
@@ -576,7 +606,8 @@ private slots:
         f.prompts.textAnswers = {QStringLiteral("Unsaved")};
         f.click("SBTaskAdd");
         QCOMPARE(f.control<QComboBox>("ComboBoxTask")->count(), 2);
-        QCOMPARE(linesOf(*recordOf(f)->tasks), (std::vector<std::string>{"My work @ 2", "Unsaved"}));
+        QCOMPARE(linesOf(*recordOf(f)->tasks),
+                 (std::vector<std::string>{"My work @ 2", "Unsaved"}));
         w.hide();
         w.show();
         QCOMPARE(f.control<QComboBox>("ComboBoxTask")->count(), 1);
@@ -594,8 +625,8 @@ private slots:
                                   << QStringList{QStringLiteral("My work")};
         QTest::newRow("a misspelt Count") << QByteArray("Count=2") << QByteArray("Kount=2")
                                           << QStringList{QStringLiteral("My work")};
-        QTest::newRow("a Count too small") << QByteArray("Count=2") << QByteArray("Count=1")
-                                           << QStringList{QStringLiteral("Fix")};
+        QTest::newRow("a Count too small")
+            << QByteArray("Count=2") << QByteArray("Count=1") << QStringList{QStringLiteral("Fix")};
     }
 
     void aListWhoseCountLeavesItemsOutIsKeptWithAMessage()

@@ -67,10 +67,10 @@ TEST(RunRecord, ReadsTheEarlierFormat)
     // As the program wrote it before the record held the moments as seconds.
     const std::optional<Contents> read = RunRecord::parse(
         "Ticks=0000000120\nLine=1\nStarted=2026-12-30 09:15:00\nTask=Report @ 100\n");
-    expectSameContents(read,
-                       {RecordedRun{1, "Report @ 100", {2026, 12, 30, 9, 15, 0}, 120, std::nullopt},
-                        std::nullopt},
-                       "the earlier format");
+    expectSameContents(
+        read,
+        {RecordedRun{1, "Report @ 100", {2026, 12, 30, 9, 15, 0}, 120, std::nullopt}, std::nullopt},
+        "the earlier format");
 }
 
 TEST(RunRecord, RecordsThatDoNotReadGiveNothing)
@@ -248,47 +248,98 @@ const std::vector<std::string> Shown = {"Fix", "Report @ 100", "Max @ 2147483600
 const TaskList AfterAnAdd = taskListOf({"My work", "New task"}, 1);
 
 const TakeCase TakeCases[] = {
-    {"LineWithATotal", Shown, {runOf(1, "Report @ 100", 120), {}},
-     {"Fix", "Report @ 220", "Max @ 2147483600"}, 1,
+    {"LineWithATotal",
+     Shown,
+     {runOf(1, "Report @ 100", 120), {}},
+     {"Fix", "Report @ 220", "Max @ 2147483600"},
+     1,
      RunRecovery::Recovered{CodePageText("Report"), 120, 220, true}},
-    {"BareLine", Shown, {runOf(0, "Fix", 60), {}},
-     {"Fix @ 60", "Report @ 100", "Max @ 2147483600"}, 0,
+    {"BareLine",
+     Shown,
+     {runOf(0, "Fix", 60), {}},
+     {"Fix @ 60", "Report @ 100", "Max @ 2147483600"},
+     0,
      RunRecovery::Recovered{CodePageText("Fix"), 60, 60, true}},
-    {"ATotalAtTheEndOfTheRangeStaysThere", Shown, {runOf(2, "Max @ 2147483600", 600), {}},
-     {"Fix", "Report @ 100", "Max @ 2147483647"}, 2,
+    {"ATotalAtTheEndOfTheRangeStaysThere",
+     Shown,
+     {runOf(2, "Max @ 2147483600", 600), {}},
+     {"Fix", "Report @ 100", "Max @ 2147483647"},
+     2,
      RunRecovery::Recovered{CodePageText("Max"), 600, 2147483647, true}},
-    {"AFirstRunFoldsIntoTheDesignList", {"My work"}, {runOf(0, "My work", 75), {}},
-     {"My work @ 75"}, 0, RunRecovery::Recovered{CodePageText("My work"), 75, 75, true}},
-    {"ALineAtAnotherPlace", {"Other", "Fix", "Report @ 100"}, {runOf(1, "Report @ 100", 30), {}},
-     {"Other", "Fix", "Report @ 130"}, 2,
+    {"AFirstRunFoldsIntoTheDesignList",
+     {"My work"},
+     {runOf(0, "My work", 75), {}},
+     {"My work @ 75"},
+     0,
+     RunRecovery::Recovered{CodePageText("My work"), 75, 75, true}},
+    {"ALineAtAnotherPlace",
+     {"Other", "Fix", "Report @ 100"},
+     {runOf(1, "Report @ 100", 30), {}},
+     {"Other", "Fix", "Report @ 130"},
+     2,
      RunRecovery::Recovered{CodePageText("Report"), 30, 130, true}},
-    {"ALineThatIsGoneIsOnlyLogged", Shown, {runOf(7, "Old task @ 50", 180), {}}, Shown, 0,
+    {"ALineThatIsGoneIsOnlyLogged",
+     Shown,
+     {runOf(7, "Old task @ 50", 180), {}},
+     Shown,
+     0,
      RunRecovery::Recovered{CodePageText("Old task"), 180, 180, false}},
-    {"AnotherLineInItsPlaceIsOnlyLogged", Shown, {runOf(1, "Other @ 5", 60), {}}, Shown, 0,
+    {"AnotherLineInItsPlaceIsOnlyLogged",
+     Shown,
+     {runOf(1, "Other @ 5", 60), {}},
+     Shown,
+     0,
      RunRecovery::Recovered{CodePageText("Other"), 60, 60, false}},
-    {"NoLineSelectedIsOnlyLoggedWithNoName", Shown, {runOf(-1, "", 240), {}}, Shown, 0,
+    {"NoLineSelectedIsOnlyLoggedWithNoName",
+     Shown,
+     {runOf(-1, "", 240), {}},
+     Shown,
+     0,
      RunRecovery::Recovered{CodePageText(), 240, 240, false}},
     // The program died after Stop had saved the fold, before it removed the record.
-    {"ARunItsStopHadSavedIsNotCountedTwice", {"Fix", "Report @ 220"},
-     {runOf(1, "Report @ 100", 120), {}}, {"Fix", "Report @ 220"}, 1,
+    {"ARunItsStopHadSavedIsNotCountedTwice",
+     {"Fix", "Report @ 220"},
+     {runOf(1, "Report @ 100", 120), {}},
+     {"Fix", "Report @ 220"},
+     1,
      RunRecovery::Recovered{CodePageText("Report"), 120, 220, true}},
-    {"ARunItsStopHadSavedAtAnotherPlace", {"Report @ 220", "Fix"},
-     {runOf(1, "Report @ 100", 120), {}}, {"Report @ 220", "Fix"}, 0,
+    {"ARunItsStopHadSavedAtAnotherPlace",
+     {"Report @ 220", "Fix"},
+     {runOf(1, "Report @ 100", 120), {}},
+     {"Report @ 220", "Fix"},
+     0,
      RunRecovery::Recovered{CodePageText("Report"), 120, 220, true}},
-    {"ATaskAddedAndRunComesBackWithItsRun", {"My work"}, {runOf(1, "New task", 45), AfterAnAdd},
-     {"My work", "New task @ 45"}, 1,
+    {"ATaskAddedAndRunComesBackWithItsRun",
+     {"My work"},
+     {runOf(1, "New task", 45), AfterAnAdd},
+     {"My work", "New task @ 45"},
+     1,
      RunRecovery::Recovered{CodePageText("New task"), 45, 45, true}},
     // Against the saved list, which still has the line as the record has it.
-    {"TheRecordsListCountsOverTheSavedOne", {"My work", "New task @ 45"},
-     {runOf(1, "New task", 45), AfterAnAdd}, {"My work", "New task @ 45"}, 1,
+    {"TheRecordsListCountsOverTheSavedOne",
+     {"My work", "New task @ 45"},
+     {runOf(1, "New task", 45), AfterAnAdd},
+     {"My work", "New task @ 45"},
+     1,
      RunRecovery::Recovered{CodePageText("New task"), 45, 45, true}},
-    {"AResetAndADeleteSurvive", {"A @ 500", "B @ 20", "C"},
-     {std::nullopt, taskListOf({"A", "C"}, 0)}, {"A", "C"}, 0, std::nullopt},
+    {"AResetAndADeleteSurvive",
+     {"A @ 500", "B @ 20", "C"},
+     {std::nullopt, taskListOf({"A", "C"}, 0)},
+     {"A", "C"},
+     0,
+     std::nullopt},
     // A Stop whose save failed: its run is in the record's list, logged already.
-    {"AStopWhoseSaveFailedIsInTheList", {"Fix @ 10"},
-     {std::nullopt, taskListOf({"Fix @ 70"}, 0)}, {"Fix @ 70"}, 0, std::nullopt},
-    {"ARunOfNoSecondsFoldsAsStopFolds", Shown, {runOf(0, "Fix", 0), {}},
-     {"Fix @ 0", "Report @ 100", "Max @ 2147483600"}, 0,
+    {"AStopWhoseSaveFailedIsInTheList",
+     {"Fix @ 10"},
+     {std::nullopt, taskListOf({"Fix @ 70"}, 0)},
+     {"Fix @ 70"},
+     0,
+     std::nullopt},
+    {"ARunOfNoSecondsFoldsAsStopFolds",
+     Shown,
+     {runOf(0, "Fix", 0), {}},
+     {"Fix @ 0", "Report @ 100", "Max @ 2147483600"},
+     0,
      RunRecovery::Recovered{CodePageText("Fix"), 0, 0, true}},
 };
 
@@ -307,29 +358,49 @@ TEST(RunRecovery, CountsAreBoundedByTheTimesOfTheRecord)
         std::int32_t taken;
         bool bounded;
     } cases[] = {
-        {"a count its times allow", {0, "Fix @ 7200", Started, 7200, StartedAt + 7200}, fiveHoursOn, 7200,
+        {"a count its times allow",
+         {0, "Fix @ 7200", Started, 7200, StartedAt + 7200},
+         fiveHoursOn,
+         7200,
          false},
-        {"a first tick that came early", {0, "Fix @ 7200", Started, 7202, StartedAt + 7200}, fiveHoursOn,
-         7202, false},
-        {"a damaged count", {0, "Fix @ 7200", Started, 2147483647, StartedAt + FiveHours}, fiveHoursOn,
-         FiveHours, true},
+        {"a first tick that came early",
+         {0, "Fix @ 7200", Started, 7202, StartedAt + 7200},
+         fiveHoursOn,
+         7202,
+         false},
+        {"a damaged count",
+         {0, "Fix @ 7200", Started, 2147483647, StartedAt + FiveHours},
+         fiveHoursOn,
+         FiveHours,
+         true},
         {"a last write later than now: now bounds it",
-         {0, "Fix @ 7200", Started, 2147483647, StartedAt + 2 * FiveHours}, fiveHoursOn, FiveHours, true},
-        {"a last write before the start", {0, "Fix @ 7200", Started, 600, StartedAt - 100}, fiveHoursOn, 0,
+         {0, "Fix @ 7200", Started, 2147483647, StartedAt + 2 * FiveHours},
+         fiveHoursOn,
+         FiveHours,
+         true},
+        {"a last write before the start",
+         {0, "Fix @ 7200", Started, 600, StartedAt - 100},
+         fiveHoursOn,
+         0,
          true},
         {"the earlier format, a damaged count",
-         {0, "Fix @ 7200", {2026, 12, 30, 9, 15, 0}, 2147483647, std::nullopt}, fiveHoursOn, FiveHours,
+         {0, "Fix @ 7200", {2026, 12, 30, 9, 15, 0}, 2147483647, std::nullopt},
+         fiveHoursOn,
+         FiveHours,
          true},
         {"the earlier format, summer time ended during the run",
-         {0, "Fix @ 7200", {2026, 12, 30, 9, 15, 0}, FiveHours + 3600, std::nullopt}, fiveHoursOn,
-         FiveHours + 3600, false},
+         {0, "Fix @ 7200", {2026, 12, 30, 9, 15, 0}, FiveHours + 3600, std::nullopt},
+         fiveHoursOn,
+         FiveHours + 3600,
+         false},
     };
     for (const auto &c : cases) {
         TaskList tasks = taskListOf({"Fix @ 7200"}, 0);
         const RunRecovery::Taken taken = RunRecovery::take({c.run, std::nullopt}, tasks, c.now);
         ASSERT_TRUE(taken.recovered) << c.label;
         EXPECT_EQ(taken.recovered->runSeconds, c.taken) << c.label;
-        EXPECT_EQ(linesOf(tasks), std::vector<std::string>{"Fix @ " + std::to_string(7200 + c.taken)})
+        EXPECT_EQ(linesOf(tasks),
+                  std::vector<std::string>{"Fix @ " + std::to_string(7200 + c.taken)})
             << c.label;
         EXPECT_EQ(taken.recordedTicks,
                   c.bounded ? std::optional<std::int32_t>(c.run.ticks) : std::nullopt)
@@ -355,7 +426,8 @@ TEST(RunRecovery, ARecordThatDoesNotReadIsKeptAsideAndTold)
 {
     for (const std::string &bytes :
          {std::string("Ticks=00000"), std::string("Ticks=0000000060\r\nLine=0\r\n"),
-          std::string("Ticks=-000000060\nLine=0\nStarted=2026-12-30 09:15:00\nTask=Fix @ 7200\n")}) {
+          std::string(
+              "Ticks=-000000060\nLine=0\nStarted=2026-12-30 09:15:00\nTask=Fix @ 7200\n")}) {
         Recovering r;
         writeBytes(r.dir / "hourwick.run.bak", "kept before");
         const RunRecovery::Outcome outcome = r.recover(bytes);

@@ -69,8 +69,7 @@ TEST(RunRecord, TheCountReachesTheFileAtEveryTickAndTheDiskOnceAPeriod)
         LocalTime now = Started;
         now.secondsSinceEpoch += tick;
         record.tick(tick, now);
-        const std::optional<RunRecord::Contents> read =
-            RunRecord::parse(readBytes(record.path()));
+        const std::optional<RunRecord::Contents> read = RunRecord::parse(readBytes(record.path()));
         ASSERT_TRUE(read && read->run) << "tick " << tick;
         ASSERT_EQ(read->run->ticks, tick);
         ASSERT_EQ(read->run->written, Started.secondsSinceEpoch + tick);
