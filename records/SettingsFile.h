@@ -54,7 +54,7 @@ private:
     bool m_damaged = false;
     std::filesystem::path m_backupPath;
     bool m_damageSeen = false;
-    // The file as read, until it is applied: a write before that (the start
-    // keeping a run a crash cut short) must not cost a damaged file its bytes.
+    // The file as read, until it is applied: a write before that (a program
+    // that ends before its window shows) must not cost a damaged file its bytes.
     std::optional<std::string> m_original;
 };

@@ -297,8 +297,8 @@ TEST(FormStorage, ListsThatLoseNoItemAreNotDamage)
 
 TEST(FormStorage, ADamagedFileSavedBeforeItIsAppliedIsStillKeptWhole)
 {
-    // The start saves a run a crash cut short before the window shows, that is
-    // before the file is applied and found damaged.
+    // A program that ends before its window shows saves the file before it is
+    // applied and found damaged.
     const std::string bytes = "[Form1]\r\nFormVersion=zero\r\n[Form1\\ComboBoxTask_Items]\r\n"
                               "Count=1\r\nItem0=Years @ 987654\r\n; a note\r\n";
     Stored s(bytes);
