@@ -60,26 +60,33 @@ void applySpin(const IniDocument &document, std::string_view key, int &target)
 
 } // namespace
 
-std::optional<std::vector<CodePageText>> readTaskLines(const IniDocument &document)
+StoredTaskLines readTaskLines(const IniDocument &document)
 {
+    StoredTaskLines stored;
     const std::optional<std::string> countText = document.value(ItemsSection, "Count");
-    if (!countText)
-        return std::nullopt;
-    const std::optional<std::int32_t> count = SettingsValues::readWholeNumber(*countText);
-    if (!count)
-        return std::nullopt;
+    const std::optional<std::int32_t> count =
+        countText ? SettingsValues::readWholeNumber(*countText) : std::nullopt;
     // A stray Count or item key cannot make a small file build a huge list;
     // one pass over the section, however long the list.
-    const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(std::max(*count, 0)),
-                                                   document.lineCount(ItemsSection));
+    const std::size_t size =
+        count ? std::min<std::size_t>(static_cast<std::size_t>(std::max(*count, 0)),
+                                      document.lineCount(ItemsSection))
+              : 0;
     // The file is in the code page, so its values are the lines' own bytes.
     std::vector<CodePageText> lines(size);
     // Where a key occurs twice, the later one counts.
     for (const auto &[key, value] : document.keyValues(ItemsSection)) {
-        if (const auto index = itemIndex(key); index && *index < static_cast<long long>(size))
+        const auto index = itemIndex(key);
+        if (!index)
+            continue;
+        if (*index < static_cast<long long>(size))
             lines[static_cast<std::size_t>(*index)] = CodePageText(std::string(value));
+        else
+            stored.itemsLeftOut = true;
     }
-    return lines;
+    if (count)
+        stored.lines = std::move(lines);
+    return stored;
 }
 
 void writeTaskLines(IniDocument &document, const std::vector<CodePageText> &lines)
@@ -146,15 +153,25 @@ FormStorage::Applied FormStorage::ApplySettings(StoredState &state)
     applyBoolean(document, InactiveKey, state.checked(Box::Inactive));
     applyBoolean(document, TictacKey, state.checked(Box::Tictac));
     if (document.hasSection(ItemsSection)) {
-        if (auto lines = readTaskLines(document))
-            state.tasks.setLines(std::move(*lines));
+        StoredTaskLines stored = readTaskLines(document);
+        if (stored.lines)
+            state.tasks.setLines(std::move(*stored.lines));
         const std::optional<std::string> count = document.value(ItemsSection, "Count");
         const std::optional<std::int32_t> number =
             count ? SettingsValues::readWholeNumber(*count) : std::nullopt;
-        if (count && (!number || *number < 0)) {
+        // The list is read as it stands, but tasks it leaves out would be gone
+        // with the next save: the file is kept for them.
+        std::string damage;
+        if (count && (!number || *number < 0))
+            damage = "\"" + *count + "\" is not a valid Count of the task list" + inFile;
+        else if (stored.itemsLeftOut && !count)
+            damage = "The task list" + inFile + " has Item lines but no Count, so none was read";
+        else if (stored.itemsLeftOut)
+            damage = "Count " + *count + " of the task list" + inFile +
+                     " leaves out some of its Item lines";
+        if (!damage.empty()) {
             if (const std::string note = keptNote(); !note.empty())
-                applied.errors.push_back(
-                    "\"" + *count + "\" is not a valid Count of the task list" + inFile + note);
+                applied.errors.push_back(damage + note);
         }
     }
     if (const auto text = document.value(Section, IndexKey)) {

@@ -59,9 +59,17 @@ private:
     bool m_storedSinceApply = false;
 };
 
-// The stored list: Count lines, Item0 onwards, a missing item giving an empty
-// line; nothing when there is no Count that reads. Never more lines than the
-// section holds.
-std::optional<std::vector<CodePageText>> readTaskLines(const IniDocument &document);
+// The stored list as an apply reads it.
+struct StoredTaskLines
+{
+    // Count lines, Item0 onwards, a missing item giving an empty line; never
+    // more lines than the section holds. Nothing when there is no Count that
+    // reads: the list then keeps its lines.
+    std::optional<std::vector<CodePageText>> lines;
+    // Whether the section holds Item lines that are not among them (past the
+    // Count, or with no Count at all): tasks the next save would drop.
+    bool itemsLeftOut = false;
+};
+StoredTaskLines readTaskLines(const IniDocument &document);
 // Writes the list whole, as a section of its own after the others.
 void writeTaskLines(IniDocument &document, const std::vector<CodePageText> &lines);

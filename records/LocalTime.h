@@ -1,6 +1,10 @@
 #pragma once
 
-// A moment of the local clock, as the log writes it.
+#include <cstdint>
+
+// A moment of the local clock, as the log writes it, and the same moment in
+// seconds since 1970-01-01 00:00 UTC, which measures the time between two
+// moments whatever summer time or a change of zone did to the local clock.
 struct LocalTime
 {
     int year = 0;
@@ -9,5 +13,6 @@ struct LocalTime
     int hour = 0;
     int minute = 0;
     int second = 0;
+    std::int64_t secondsSinceEpoch = 0;
     bool operator==(const LocalTime &) const = default;
 };

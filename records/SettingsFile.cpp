@@ -49,11 +49,6 @@ bool SettingsFile::markDamaged()
         return false;
     m_damageSeen = true;
     m_damaged = true;
-    m_backupPath = m_path;
-    m_backupPath += ".bak";
-    for (int n = 1; FileStore::exists(m_backupPath); ++n) {
-        m_backupPath = m_path;
-        m_backupPath += "." + std::to_string(n) + ".bak";
-    }
+    m_backupPath = FileStore::unusedBackupPath(m_path);
     return true;
 }

@@ -38,9 +38,8 @@ public:
     // The file has been applied to the controls: unless it was marked damaged,
     // its bytes as read at start are no longer needed.
     void settle();
-    // Where a damaged file is kept: its own name with ".bak" added, or with
-    // ".1.bak", ".2.bak" ... when an earlier copy is there, which stays.
-    // Chosen when the file is marked.
+    // Where a damaged file is kept (FileStore::unusedBackupPath; an earlier
+    // copy stays). Chosen when the file is marked.
     const std::filesystem::path &backupPath() const { return m_backupPath; }
 
     bool isReadOnly() const { return m_readOnly; }
@@ -55,7 +54,7 @@ private:
     bool m_damaged = false;
     std::filesystem::path m_backupPath;
     bool m_damageSeen = false;
-    // The file as read, until it is applied: a write before that (the start
-    // keeping a run a crash cut short) must not cost a damaged file its bytes.
+    // The file as read, until it is applied: a write before that (a program
+    // that ends before its window shows) must not cost a damaged file its bytes.
     std::optional<std::string> m_original;
 };

@@ -44,10 +44,10 @@ Session::Session(Services services, QObject *parent)
 
     // The settings are read now and applied at the first showing.
     m_settingsLoadError = JvAppIniFileStorage1.load();
-    // A run that a crash cut short is kept before anything is shown.
-    if (!m_settingsLoadError)
-        m_recovery =
-            RunRecovery::recover(m_runRecord, JvAppIniFileStorage1, m_log, m_services.localTime());
+    // A crash record waits for a start that can read the settings its run and
+    // its list belong in; nothing of this run touches it.
+    if (m_settingsLoadError)
+        m_runRecord.leaveAlone();
 
     connect(m_stoppedReminder.get(), &PeriodicTimer::timeout, this, &Session::JvTimerInactineTimer);
     switchTimers();
@@ -57,6 +57,8 @@ Session::~Session()
 {
     if (const FileStore::Error error = JvAppIniFileStorage1.write())
         reportError(QString::fromStdString(*error));
+    else
+        m_runRecord.saved();
     TrayIcon1.hide();
 }
 
@@ -77,6 +79,11 @@ void Session::FormShow()
     if (JvFormStorage1.isActive()) {
         const bool tictacBefore = m_state.tictacChecked;
         const FormStorage::Applied applied = JvFormStorage1.ApplySettings(m_state);
+        if (first)
+            recoverRun();
+        else if (m_runRecord.holdsTasks() && !m_tracker.isRunning())
+            // The list of the last save is back, and it is not the saved one.
+            m_runRecord.keepTasks(m_state.tasks);
         if (applied.window) {
             const bool maximised = *applied.window == FormStorage::WindowCommand::Maximised;
             emit windowStateApplied(maximised ? WindowState::Maximised : WindowState::Normal);
@@ -95,12 +102,31 @@ void Session::FormShow()
         tellRecovery();
 }
 
+void Session::recoverRun()
+{
+    if (m_settingsLoadError)
+        return;
+    const RunRecovery::Outcome outcome =
+        RunRecovery::recover(m_runRecord, m_state.tasks, m_services.localTime());
+    for (const std::string &error : outcome.errors)
+        reportErrorLater(QString::fromStdString(error));
+    if (!outcome.taken)
+        return;
+    if (const FileStore::Error error = saveSettings())
+        reportErrorLater(QString::fromStdString(*error));
+    const auto &run = outcome.recovered;
+    if (!run || run->runSeconds == 0)
+        return;
+    if (const FileStore::Error error =
+            m_log.append(run->taskName, run->runSeconds, run->total, m_services.localTime()))
+        reportErrorLater(QString::fromStdString(*error));
+    m_recovered = run;
+}
+
 void Session::tellRecovery()
 {
     // In the language just applied.
-    for (const std::string &error : m_recovery.errors)
-        reportErrorLater(QString::fromStdString(error));
-    if (const auto &run = m_recovery.recovered)
+    if (const auto &run = m_recovered)
         ShowBalloon(
             fromUtf8(m_messages.MsgRecoveredTitle),
             fromUtf8(run->folded ? m_messages.MsgRecoveredText : m_messages.MsgRecoveredLoggedText)
@@ -111,7 +137,7 @@ void Session::tellRecovery()
 void Session::FormClose()
 {
     // A run still on is neither folded in nor logged.
-    m_runRecord.remove();
+    m_runRecord.endRun(m_state.tasks);
     if (JvFormStorage1.isActive())
         JvFormStorage1.StoreSettings(m_state);
 }
@@ -132,9 +158,7 @@ void Session::JvFormStorage1RestorePlacement()
 void Session::SBStartClick()
 {
     m_tracker.start();
-    const CodePageText *line = m_state.tasks.selectedLine();
-    m_runRecord.begin(m_state.tasks.selectedIndex(), line ? line->bytes() : std::string(),
-                      m_services.localTime());
+    m_runRecord.begin(m_state.tasks, m_services.localTime());
     m_tictac.start((m_services.resourceDirectory / TicTacSound::FileName).string(),
                    m_state.tictacChecked);
     switchTimers();
@@ -147,7 +171,7 @@ void Session::JvTimer1Timer()
 {
     if (!m_tracker.tick())
         return;
-    m_runRecord.tick(m_tracker.elapsedSeconds());
+    m_runRecord.tick(m_tracker.elapsedSeconds(), m_services.localTime());
     emit stateChanged();
     emit elapsedChanged(m_tracker.elapsedSeconds());
     const std::string taskName = m_services.codePage.toUtf8(m_tracker.currentTaskName());
@@ -191,11 +215,13 @@ bool Session::SBStopClick()
     emit runningChanged(false);
     emit taskChanged();
     // A failed settings write does not cost the run its log line: the run is
-    // already in the list and reaches the file with the next successful save.
-    const bool saved = saveSettings();
+    // already in the list, and in the crash record, and reaches the file with
+    // the next successful save.
+    const FileStore::Error saveError = saveSettings();
+    if (saveError)
+        reportError(QString::fromStdString(*saveError));
     const bool logged = AppendLogLine(fold.taskName, fold.runSeconds, fold.newTotal);
-    m_runRecord.remove();
-    return saved && logged;
+    return !saveError && logged;
 }
 
 void Session::JvLabelDisplayDblClick()
@@ -220,13 +246,17 @@ void Session::switchTimers()
     m_stoppedReminder->setEnabled(c.reminderEnabled);
 }
 
-bool Session::saveSettings()
+FileStore::Error Session::saveSettings()
 {
     JvFormStorage1.StoreSettings(m_state);
-    const FileStore::Error error = JvAppIniFileStorage1.write();
+    FileStore::Error error = JvAppIniFileStorage1.write();
+    // Before the log line: a crash between the two then costs the line, never
+    // a second count of the run.
     if (error)
-        reportError(QString::fromStdString(*error));
-    return !error;
+        m_runRecord.keepTasks(m_state.tasks);
+    else
+        m_runRecord.saved();
+    return error;
 }
 
 bool Session::AppendLogLine(const CodePageText &taskText, std::int32_t runSeconds,
@@ -265,8 +295,10 @@ void Session::SBTaskAddClick()
     const auto key = [&codePage](const CodePageText &line) {
         return foldCase(codePage.toUtf8(line));
     };
-    if (TaskListCommands::add(m_state.tasks, codePage.fromUtf8(typed->toStdString()), key))
-        ShowTaskTotal();
+    if (!TaskListCommands::add(m_state.tasks, codePage.fromUtf8(typed->toStdString()), key))
+        return;
+    m_runRecord.keepTasks(m_state.tasks);
+    ShowTaskTotal();
 }
 
 void Session::SBTaskDeleteClick()
@@ -276,8 +308,9 @@ void Session::SBTaskDeleteClick()
     if (whileAsking([this] {
             return m_prompts->askYesNo(fromUtf8(m_messages.MsgDeleteText),
                                        fromUtf8(m_messages.MsgDeleteCaption));
-        }))
-        TaskListCommands::removeSelected(m_state.tasks);
+        }) &&
+        TaskListCommands::removeSelected(m_state.tasks))
+        m_runRecord.keepTasks(m_state.tasks);
     ShowTaskTotal();
 }
 
@@ -293,9 +326,9 @@ void Session::SBTaskNullClick()
     const std::optional<CodePageText> logged = TaskListCommands::resetSelected(m_state.tasks);
     if (!logged)
         return;
-    // A kept run of this task that could not be saved is reset with it.
-    if (const auto run = m_runRecord.read(); run && run->line == m_state.tasks.selectedIndex())
-        m_runRecord.remove();
+    // Kept before it is logged: a crash between the two costs the log line,
+    // never the Reset the log tells of.
+    m_runRecord.keepTasks(m_state.tasks);
     ShowTaskTotal();
     AppendLogLine(*logged, 0, 0);
 }

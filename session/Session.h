@@ -45,8 +45,8 @@ public:
     static constexpr std::chrono::milliseconds TickPeriod{1000};
     static constexpr std::chrono::milliseconds StoppedReminderPeriod{600000};
 
-    // Adds the icon, reads the settings (applied at the first showing), keeps
-    // a run that a crash cut short and starts the stopped reminder.
+    // Adds the icon, reads the settings (applied at the first showing, which
+    // also takes a run that a crash cut short) and starts the stopped reminder.
     explicit Session(Services services, QObject *parent = nullptr);
     // Writes the settings file, as the storage's back end does when it goes;
     // a failure is reported.
@@ -143,8 +143,13 @@ private:
     // Adds one line to the log; a failure is reported to the user.
     bool AppendLogLine(const CodePageText &taskText, std::int32_t runSeconds,
                        std::int32_t totalSeconds);
-    // Stop's save: the state into the memory copy, the copy to the file.
-    bool saveSettings();
+    // Stop's save: the state into the memory copy, the copy to the file. The
+    // crash record goes once all it held is saved, and keeps the list when
+    // the list is not. The error is the caller's to report.
+    FileStore::Error saveSettings();
+    // Takes what the record of a program that did not end as it should holds
+    // into the list just applied: saved, and the run logged, as Stop does.
+    void recoverRun();
     // The two timers as the table of states has them.
     void switchTimers();
     // Reported once the showing under way is done.
@@ -168,10 +173,10 @@ private:
     SettingsFile JvAppIniFileStorage1;
     FormStorage JvFormStorage1;
     FileStore::Error m_settingsLoadError;
-    // The run on now, kept up to date for a crash; and what the start kept
-    // of a run that a crash had cut short.
+    // The run on now and the list as the user left it, kept up to date for a
+    // crash; and the run that the start took from such a record.
     RunRecord m_runRecord;
-    RunRecovery::Outcome m_recovery;
+    std::optional<RunRecovery::Recovered> m_recovered;
     TicTacSound m_tictac;
     bool m_shownBefore = false;
     int m_openQuestions = 0;

@@ -18,6 +18,17 @@ std::filesystem::path finalTarget(const std::filesystem::path &file)
     return target;
 }
 
+std::filesystem::path unusedBackupPath(const std::filesystem::path &file)
+{
+    std::filesystem::path backup = file;
+    backup += ".bak";
+    for (int n = 1; FileStore::exists(backup) || refuseLinkLoop("", backup); ++n) {
+        backup = file;
+        backup += "." + std::to_string(n) + ".bak";
+    }
+    return backup;
+}
+
 Error removeFile(const std::filesystem::path &file)
 {
     std::error_code error;
@@ -30,6 +41,11 @@ Error removeFile(const std::filesystem::path &file)
 ReadResult readFile(const std::filesystem::path &file)
 {
     ReadResult result;
+    if ((result.error = refuseLinkLoop("Cannot open file", file))) {
+        // Something is there, but nothing that holds bytes.
+        result.exists = true;
+        return result;
+    }
     result.exists = FileStore::exists(file);
     if (!result.exists)
         return result;

@@ -38,6 +38,12 @@ void createPrivateDirectories(const std::filesystem::path &directory);
 // chain of them), the path itself otherwise.
 std::filesystem::path finalTarget(const std::filesystem::path &file);
 
+// The refusal, naming the path, of a symbolic link whose chain never reaches
+// anything but links: a loop (hourwick.ini -> b.ini -> hourwick.ini), or more
+// links than the system follows. Nothing for any other path. Reading and
+// replacing a file refuse such a path with it.
+Error refuseLinkLoop(const char *action, const std::filesystem::path &file);
+
 // True when the file exists and is marked read-only: on POSIX its owner has
 // no write permission (decided from the mode, so that it holds for root too).
 bool isReadOnly(const std::filesystem::path &file);
@@ -49,7 +55,8 @@ struct ReadResult
     Error error;
 };
 // Reads a whole file; a missing file is not an error. Reading never blocks:
-// a FIFO, a device or a socket (or a link to one) is refused with a reason.
+// a FIFO, a device or a socket (or a link to one), and a loop of links, are
+// refused with a reason.
 ReadResult readFile(const std::filesystem::path &file);
 
 // Feeds an existing file to the consumer in chunks, without holding it whole.
@@ -62,7 +69,7 @@ Error scanFile(const std::filesystem::path &file,
 // the old file as it was. A symbolic link stays a link: its target is replaced,
 // with the temporary file beside the target. Where no temporary file can be
 // created (a folder the user may not write), an existing file is written in
-// place instead. Anything but a regular file is refused.
+// place instead. Anything but a regular file is refused, a loop of links too.
 Error replaceFile(const std::filesystem::path &file, std::string_view bytes);
 
 // Removes the temporary files of replaceFile that a crash left beside the file
@@ -75,9 +82,18 @@ void removeLeftoverTemporaries(const std::filesystem::path &file);
 Error appendToFile(const std::filesystem::path &file, std::string_view bytes,
                    std::uint64_t expectedSize, bool &changed);
 
-// Writes bytes over an existing regular file's at the offset and flushes
-// them, without the cost of replacing the file.
+// Writes bytes over an existing regular file's at the offset, without the cost
+// of replacing the file. They are in the system's hands when this returns, so
+// they outlive the program however it ends, but reach the disk only with the
+// system's own write-back or flushFile.
 Error overwriteAt(const std::filesystem::path &file, std::uint64_t offset, std::string_view bytes);
+
+// Makes everything written to an existing regular file reach the disk.
+Error flushFile(const std::filesystem::path &file);
+
+// Where a copy of a damaged file is kept: the file's own name with ".bak"
+// added, or with ".1.bak", ".2.bak" ... when an earlier copy is there.
+std::filesystem::path unusedBackupPath(const std::filesystem::path &file);
 
 // Removes a file; a missing one is no error.
 Error removeFile(const std::filesystem::path &file);

@@ -79,6 +79,17 @@ void syncDirectory(const std::filesystem::path &directory)
 
 } // namespace
 
+Error refuseLinkLoop(const char *action, const std::filesystem::path &file)
+{
+    // The system's own walk of the links tells: the link is there, what it
+    // leads to is not, for too many links.
+    struct stat st = {};
+    if (lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) || stat(file.c_str(), &st) == 0 ||
+        errno != ELOOP)
+        return std::nullopt;
+    return std::string(action) + " \"" + file.string() + "\": a loop of symbolic links";
+}
+
 std::optional<FileIdentity> identify(const std::filesystem::path &file)
 {
     struct stat st = {};
@@ -200,6 +211,9 @@ void removeLeftoverTemporaries(const std::filesystem::path &file)
 
 Error replaceFile(const std::filesystem::path &link, std::string_view bytes)
 {
+    // The rename would put a plain file in the place of one of the links.
+    if (Error loop = refuseLinkLoop("Cannot write file", link))
+        return loop;
     const std::filesystem::path file = finalTarget(link);
     struct stat old = {};
     const bool existed = stat(file.c_str(), &old) == 0;
@@ -260,6 +274,15 @@ Error overwriteAt(const std::filesystem::path &file, std::uint64_t offset, std::
         bytes.remove_prefix(static_cast<std::size_t>(n));
         offset += static_cast<std::uint64_t>(n);
     }
+    return std::nullopt;
+}
+
+Error flushFile(const std::filesystem::path &file)
+{
+    Descriptor out{-1};
+    struct stat st = {};
+    if (Error error = openForWriting(file, 0, "Cannot write file", out, st))
+        return error;
     if (fdatasync(out.fd) != 0)
         return describe("Cannot write file", file, errno);
     return std::nullopt;

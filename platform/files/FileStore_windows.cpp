@@ -51,6 +51,20 @@ bool writeAll(HANDLE h, std::string_view bytes)
 
 } // namespace
 
+Error refuseLinkLoop(const char *action, const std::filesystem::path &file)
+{
+    // The link itself is there, but the system cannot resolve where it leads.
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return std::nullopt;
+    const Handle target{CreateFileW(file.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
+    if (target.h != INVALID_HANDLE_VALUE || GetLastError() != ERROR_CANT_RESOLVE_FILENAME)
+        return std::nullopt;
+    return std::string(action) + " \"" + file.string() + "\": a loop of symbolic links";
+}
+
 std::optional<FileIdentity> identify(const std::filesystem::path &file)
 {
     Handle h{CreateFileW(file.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -113,6 +127,9 @@ void removeLeftoverTemporaries(const std::filesystem::path &file)
 
 Error replaceFile(const std::filesystem::path &link, std::string_view bytes)
 {
+    // The rename would put a plain file in the place of one of the links.
+    if (Error loop = refuseLinkLoop("Cannot write file", link))
+        return loop;
     const std::filesystem::path file = finalTarget(link);
     // Some systems rename over a read-only file, others refuse to: it is
     // refused here, before anything is written.
@@ -150,8 +167,18 @@ Error overwriteAt(const std::filesystem::path &file, std::uint64_t offset, std::
         return describe("Cannot write file", file, GetLastError());
     LARGE_INTEGER at{};
     at.QuadPart = static_cast<LONGLONG>(offset);
-    if (!SetFilePointerEx(out.h, at, nullptr, FILE_BEGIN) || !writeAll(out.h, bytes) ||
-        !FlushFileBuffers(out.h))
+    if (!SetFilePointerEx(out.h, at, nullptr, FILE_BEGIN) || !writeAll(out.h, bytes))
+        return describe("Cannot write file", file, GetLastError());
+    return std::nullopt;
+}
+
+Error flushFile(const std::filesystem::path &file)
+{
+    // The system's cache of the file is one for all its handles: flushing
+    // through this one writes what the earlier ones wrote.
+    Handle out{CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    if (out.h == INVALID_HANDLE_VALUE || !FlushFileBuffers(out.h))
         return describe("Cannot write file", file, GetLastError());
     return std::nullopt;
 }

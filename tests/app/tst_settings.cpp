@@ -4,6 +4,7 @@
 
 #include "RunRecord.h"
 #include "SpinEdit.h"
+#include "TaskLists.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -11,11 +12,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 
 #include <sys/stat.h>
+
+#include <functional>
 
 namespace {
 
@@ -40,9 +44,55 @@ const QByteArray Fixture = "[Form1]\r\n"
                            "Item1=Report @ 3661\r\n"
                            "\r\n";
 
+// What the user does before the program is killed.
+using Script = std::function<void(WindowFixture &)>;
 
+// The files a program killed now leaves: what its session has written so far.
+struct Crash
+{
+    QMap<QString, QByteArray> files;
+    std::int64_t at;
+
+    explicit Crash(const WindowFixture &killed) : at(killed.secondsSinceEpoch())
+    {
+        for (const char *name : {"hourwick.ini", "log.txt", "hourwick.run"}) {
+            if (QFileInfo(killed.path(QLatin1String(name))).isFile())
+                files[QLatin1String(name)] = fileBytes(killed.path(QLatin1String(name)));
+        }
+    }
+    // The next start, a little later, finds them.
+    void leaveIn(WindowFixture &next) const
+    {
+        next.epochAtStart = at + 10;
+        for (auto file = files.begin(); file != files.end(); ++file)
+            writeFile(next.path(file.key()), file.value());
+    }
+};
+
+QStringList comboTexts(const WindowFixture &f)
+{
+    auto *combo = f.control<QComboBox>("ComboBoxTask");
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+QList<QByteArray> logLinesOf(const WindowFixture &f)
+{
+    QList<QByteArray> lines = fileBytes(f.path(QStringLiteral("log.txt"))).split('\n');
+    lines.removeLast();
+    return lines;
+}
+
+std::optional<RunRecord::Contents> recordOf(const WindowFixture &f)
+{
+    return RunRecord::parse(fileBytes(f.path(QStringLiteral("hourwick.run"))).toStdString());
+}
 
 } // namespace
+
+Q_DECLARE_METATYPE(Script)
 
 class TstSettings : public QObject
 {
@@ -198,20 +248,251 @@ private slots:
                   QByteArray(Fixture)
                       .replace("LangRu_Checked=TRUE", "LangRu_Checked=FALSE")
                       .replace(language + "_Checked=FALSE", language + "_Checked=TRUE"));
+        const LocalTime started{2026, 12, 30, 9, 0, 0, SessionWorld::EpochAtStart - 3600};
         writeFile(f.path("hourwick.run"),
-                  RunRecord::serialize({1, "Report @ 3661", {2026, 12, 30, 9, 0, 0}, 120}).c_str());
-        f.create();
-        // Kept before the window shows: folded, saved and logged.
+                  RunRecord::serialize({RunRecord::Run{1, "Report @ 3661", started, 120,
+                                                       started.secondsSinceEpoch + 120},
+                                        std::nullopt})
+                      .c_str());
+        f.show();
+        // Taken into the list the window shows: folded, saved and logged.
+        QCOMPARE(f.control<QComboBox>("ComboBoxTask")->itemText(1),
+                 QStringLiteral("Report @ 3781"));
+        QCOMPARE(f.control<QLabel>("LabelTime")->text(), QStringLiteral("01:03:01"));
         QVERIFY(fileBytes(f.path("hourwick.ini")).contains("Item1=Report @ 3781\r\n"));
         QVERIFY(fileBytes(f.path("log.txt")).endsWith("   00:02:00   01:03:01   Report\r\n"));
         QVERIFY(!QFile::exists(f.path("hourwick.run")));
-        QVERIFY(f.tray.balloons.empty());
-        f.show();
-        QCOMPARE(f.control<QComboBox>("ComboBoxTask")->itemText(1), QStringLiteral("Report @ 3781"));
         QCOMPARE(f.tray.balloons.size(), 1u);
         QCOMPARE(f.tray.balloons[0].title, QStringLiteral("Hourwick"));
         QCOMPARE(f.tray.balloons[0].text, balloon);
         QVERIFY(f.prompts.errors().isEmpty());
+    }
+
+    void aKilledProgramLeavesTheListAsTheUserLeftIt_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<Script>("beforeTheKill");
+        QTest::addColumn<QStringList>("list");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QByteArray>("lastLogLine");
+        QTest::addColumn<int>("logLines");
+        QTest::newRow("a first run of 75 s")
+            << QByteArray() << Script([](WindowFixture &f) {
+                   f.click("SBStart");
+                   f.tick(75);
+               })
+            << QStringList{QStringLiteral("My work @ 75")} << 0
+            << QByteArray("   00:01:15   00:01:15   My work\r") << 2;
+        QTest::newRow("a task added and run")
+            << QByteArray() << Script([](WindowFixture &f) {
+                   f.prompts.textAnswers = {QStringLiteral("Client")};
+                   f.click("SBTaskAdd");
+                   f.click("SBStart");
+                   f.tick(30);
+               })
+            << QStringList{QStringLiteral("My work"), QStringLiteral("Client @ 30")} << 1
+            << QByteArray("   00:00:30   00:00:30   Client\r") << 2;
+        QTest::newRow("a run on a line of the file")
+            << Fixture << Script([](WindowFixture &f) {
+                   f.click("SBStart");
+                   f.tick(61);
+               })
+            << QStringList{QStringLiteral("Fix"), QStringLiteral("Report @ 3722")} << 1
+            << QByteArray("   00:01:01   01:02:02   Report\r") << 2;
+        // Logged at once, and only once.
+        QTest::newRow("a Reset") << Fixture << Script([](WindowFixture &f) {
+            f.prompts.yesNoAnswers = {true};
+            f.click("SBTaskNull");
+        }) << QStringList{QStringLiteral("Fix"), QStringLiteral("Report")}
+                                 << 1 << QByteArray("   00:00:00   00:00:00   Report    RESET\r")
+                                 << 2;
+        QTest::newRow("a Delete, then a run on a line that moved")
+            << Fixture << Script([](WindowFixture &f) {
+                   auto *combo = f.control<QComboBox>("ComboBoxTask");
+                   combo->setCurrentIndex(0);
+                   emit combo->activated(0);
+                   f.prompts.yesNoAnswers = {true};
+                   f.click("SBTaskDelete");
+                   f.click("SBStart");
+                   f.tick(9);
+               })
+            << QStringList{QStringLiteral("Report @ 3670")} << 0
+            << QByteArray("   00:00:09   01:01:10   Report\r") << 2;
+        QTest::newRow("a run after a Stop") << QByteArray() << Script([](WindowFixture &f) {
+            f.run(5);
+            f.click("SBStart");
+            f.tick(3);
+        }) << QStringList{QStringLiteral("My work @ 8")}
+                                            << 0 << QByteArray("   00:00:03   00:00:08   My work\r")
+                                            << 3;
+    }
+
+    void aKilledProgramLeavesTheListAsTheUserLeftIt()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(Script, beforeTheKill);
+        QFETCH(QStringList, list);
+        QFETCH(int, selected);
+        QFETCH(QByteArray, lastLogLine);
+        QFETCH(int, logLines);
+        WindowFixture killed;
+        if (!settings.isEmpty())
+            writeFile(killed.path("hourwick.ini"), settings);
+        killed.show();
+        beforeTheKill(killed);
+        const Crash crash(killed);
+
+        WindowFixture f;
+        crash.leaveIn(f);
+        f.show();
+        QCOMPARE(comboTexts(f), list);
+        QCOMPARE(f.control<QComboBox>("ComboBoxTask")->currentIndex(), selected);
+        QCOMPARE(logLinesOf(f).size(), logLines);
+        QVERIFY2(logLinesOf(f).last().endsWith(lastLogLine), logLinesOf(f).last());
+        QVERIFY(!QFile::exists(f.path("hourwick.run")));
+        QVERIFY(f.prompts.errors().isEmpty());
+        // Saved at once: a second kill now would not lose it again.
+        const Crash again(f);
+        WindowFixture next;
+        again.leaveIn(next);
+        next.show();
+        QCOMPARE(comboTexts(next), list);
+        QCOMPARE(logLinesOf(next).size(), logLines);
+    }
+
+    void aRunKilledBeforeItsFirstTickWritesNoLogLine()
+    {
+        WindowFixture killed;
+        killed.show();
+        killed.click("SBStart");
+        const Crash crash(killed);
+
+        WindowFixture f;
+        crash.leaveIn(f);
+        f.show();
+        // Folded as Stop folds a run of no seconds, but neither logged nor told.
+        QCOMPARE(comboTexts(f), QStringList{QStringLiteral("My work @ 0")});
+        QVERIFY(!QFile::exists(f.path("log.txt")));
+        QVERIFY(f.tray.balloons.empty());
+        QVERIFY(!QFile::exists(f.path("hourwick.run")));
+    }
+
+    void aRecordOfTheEarlierFormatIsKept()
+    {
+        WindowFixture f;
+        writeFile(f.path("hourwick.ini"), Fixture);
+        // As the program wrote it before the record held its moments as seconds.
+        writeFile(f.path("hourwick.run"),
+                  "Ticks=0000000120\nLine=1\nStarted=2026-12-30 08:58:00\nTask=Report @ 3661\n");
+        f.show();
+        QCOMPARE(comboTexts(f)[1], QStringLiteral("Report @ 3781"));
+        QVERIFY(fileBytes(f.path("log.txt")).endsWith("   00:02:00   01:03:01   Report\r\n"));
+        QVERIFY(!QFile::exists(f.path("hourwick.run")));
+        QVERIFY(f.prompts.errors().isEmpty());
+    }
+
+    void aStopWhoseSaveFailedIsKeptAndLoggedOnceAfterAKill()
+    {
+        WindowFixture killed;
+        killed.show();
+        QVERIFY(QDir(killed.directory.path()).mkdir(QStringLiteral("hourwick.ini")));
+        killed.run(6);
+        QCOMPARE(killed.prompts.errors().size(), 1);
+        QCOMPARE(logLinesOf(killed).size(), 2);
+        // Nothing saved it since: the record holds the list with the run in it.
+        QVERIFY(recordOf(killed) && recordOf(killed)->tasks && !recordOf(killed)->run);
+        killed.click("SBStart");
+        killed.tick(4);
+        const Crash crash(killed);
+
+        WindowFixture f;
+        crash.leaveIn(f);
+        f.show();
+        QCOMPARE(comboTexts(f), QStringList{QStringLiteral("My work @ 10")});
+        const QList<QByteArray> lines = logLinesOf(f);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[1].endsWith("   00:00:06   00:00:06   My work\r"));
+        QVERIFY(lines[2].endsWith("   00:00:04   00:00:10   My work\r"));
+        QVERIFY(fileBytes(f.path("hourwick.ini")).contains("Item0=My work @ 10\r\n"));
+        QVERIFY(!QFile::exists(f.path("hourwick.run")));
+    }
+
+    void aRecoveryWhoseSaveFailsKeepsTheRecordUntilItIsSaved()
+    {
+        WindowFixture f;
+        writeFile(f.path("hourwick.ini"), Fixture);
+        const LocalTime started{2026, 12, 30, 8, 0, 0, SessionWorld::EpochAtStart - 3600};
+        const std::string record = RunRecord::serialize(
+            {RunRecord::Run{1, "Report @ 3661", started, 120, started.secondsSinceEpoch + 120},
+             std::nullopt});
+        writeFile(f.path("hourwick.run"), record.c_str());
+        f.create();
+        // Read at start, then unwritable: a file system that went read-only.
+        QVERIFY(QFile::remove(f.path("hourwick.ini")));
+        QVERIFY(QDir(f.directory.path()).mkdir(QStringLiteral("hourwick.ini")));
+        f.show();
+        QTRY_COMPARE(f.prompts.errors().size(), 1);
+        QVERIFY(f.prompts.errors()[0].contains(f.path("hourwick.ini")));
+        QCOMPARE(comboTexts(f)[1], QStringLiteral("Report @ 3781"));
+        QCOMPARE(logLinesOf(f).size(), 2);
+        // Neither the close box nor the end removes what could not be saved.
+        f.window->close();
+        f.end();
+        const std::optional<RunRecord::Contents> kept = recordOf(f);
+        QVERIFY(kept && kept->tasks && !kept->run);
+        QCOMPARE(QString::fromStdString(kept->tasks->lines()[1].bytes()),
+                 QStringLiteral("Report @ 3781"));
+
+        // Once the file can be written again, the run is there, counted and logged once.
+        QVERIFY(QDir(f.directory.path()).rmdir(QStringLiteral("hourwick.ini")));
+        writeFile(f.path("hourwick.ini"), Fixture);
+        f.show();
+        QCOMPARE(comboTexts(f)[1], QStringLiteral("Report @ 3781"));
+        QVERIFY(fileBytes(f.path("hourwick.ini")).contains("Item1=Report @ 3781\r\n"));
+        QCOMPARE(logLinesOf(f).size(), 2);
+        QVERIFY(!QFile::exists(f.path("hourwick.run")));
+    }
+
+    void aRecordThatDoesNotReadIsKeptAsideAndTold()
+    {
+        WindowFixture f;
+        writeFile(f.path("hourwick.ini"), Fixture);
+        writeFile(f.path("hourwick.run"), "Ticks=2147483648\nLine=1\n");
+        f.show();
+        QTRY_COMPARE(f.prompts.errors().size(), 1);
+        QVERIFY2(f.prompts.errors()[0].contains(f.path("hourwick.run.bak")),
+                 qPrintable(f.prompts.errors()[0]));
+        QCOMPARE(fileBytes(f.path("hourwick.run.bak")), QByteArray("Ticks=2147483648\nLine=1\n"));
+        QVERIFY(!QFile::exists(f.path("hourwick.run")));
+        QCOMPARE(comboTexts(f)[1], QStringLiteral("Report @ 3661"));
+        QVERIFY(!QFile::exists(f.path("log.txt")));
+        QVERIFY(f.tray.balloons.empty());
+    }
+
+    void aRecordWaitsWhileTheSettingsCannotBeRead()
+    {
+        WindowFixture f;
+        QVERIFY(QDir(f.directory.path()).mkdir(QStringLiteral("hourwick.ini")));
+        const QByteArray waiting =
+            RunRecord::serialize({RunRecord::Run{0, "Fix", {}, 30, 30}, std::nullopt}).c_str();
+        writeFile(f.path("hourwick.run"), waiting);
+        f.show();
+        QTRY_COMPARE(f.prompts.errors().size(), 1);
+        f.run(2);
+        f.window->close();
+        f.end();
+        QCOMPARE(fileBytes(f.path("hourwick.run")), waiting);
+    }
+
+    void aProgramEndedBeforeItShowedLeavesTheRecordForTheNext()
+    {
+        WindowFixture f;
+        const QByteArray waiting =
+            RunRecord::serialize({RunRecord::Run{0, "My work", {}, 30, 30}, std::nullopt}).c_str();
+        writeFile(f.path("hourwick.run"), waiting);
+        f.create();
+        f.end();
+        QCOMPARE(fileBytes(f.path("hourwick.run")), waiting);
     }
 
     void aRunIsRecordedWhileOnAndNotAfterItsEnd()
@@ -219,11 +500,10 @@ private slots:
         WindowFixture f;
         f.show();
         f.click("SBStart");
-        const auto record = [&] { return RunRecord::parse(fileBytes(f.path("hourwick.run")).toStdString()); };
-        QVERIFY(record());
-        QCOMPARE(record()->lineText, std::string("My work"));
+        QVERIFY(recordOf(f) && recordOf(f)->run);
+        QCOMPARE(recordOf(f)->run->lineText, std::string("My work"));
         f.tick(61);
-        QCOMPARE(record()->ticks, 60);
+        QCOMPARE(recordOf(f)->run->ticks, 61);
         f.click("SBStop");
         QVERIFY(!QFile::exists(f.path("hourwick.run")));
         // The close box ends a run without keeping it: no record either.
@@ -326,10 +606,44 @@ private slots:
         f.prompts.textAnswers = {QStringLiteral("Unsaved")};
         f.click("SBTaskAdd");
         QCOMPARE(f.control<QComboBox>("ComboBoxTask")->count(), 2);
+        QCOMPARE(linesOf(*recordOf(f)->tasks),
+                 (std::vector<std::string>{"My work @ 2", "Unsaved"}));
         w.hide();
         w.show();
         QCOMPARE(f.control<QComboBox>("ComboBoxTask")->count(), 1);
         QCOMPARE(f.control<QComboBox>("ComboBoxTask")->itemText(0), QStringLiteral("My work @ 2"));
+        // After a crash the list is the one the window showed last.
+        QCOMPARE(linesOf(*recordOf(f)->tasks), std::vector<std::string>{"My work @ 2"});
+    }
+
+    void aListWhoseCountLeavesItemsOutIsKeptWithAMessage_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QStringList>("list");
+        QTest::newRow("no Count") << QByteArray("Count=2\r\n") << QByteArray()
+                                  << QStringList{QStringLiteral("My work")};
+        QTest::newRow("a misspelt Count") << QByteArray("Count=2") << QByteArray("Kount=2")
+                                          << QStringList{QStringLiteral("My work")};
+        QTest::newRow("a Count too small")
+            << QByteArray("Count=2") << QByteArray("Count=1") << QStringList{QStringLiteral("Fix")};
+    }
+
+    void aListWhoseCountLeavesItemsOutIsKeptWithAMessage()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QStringList, list);
+        WindowFixture f;
+        const QByteArray damaged = QByteArray(Fixture).replace(from, to);
+        writeFile(f.path("hourwick.ini"), damaged);
+        f.show();
+        QCOMPARE(comboTexts(f), list);
+        QTRY_COMPARE(f.prompts.errors().size(), 1);
+        QVERIFY2(f.prompts.errors()[0].contains(f.path("hourwick.ini.bak")),
+                 qPrintable(f.prompts.errors()[0]));
+        f.run(2);
+        QCOMPARE(fileBytes(f.path("hourwick.ini.bak")), damaged);
     }
 };
 

@@ -1,7 +1,11 @@
 // Presses a button of a running program through the accessibility bus, as a
 // screen reader would: a way to drive a window on a compositor that takes no
-// synthetic pointer input, without that counting as the user's input.
-// Usage: a11y_press APPLICATION BUTTON. Exits 0 once the button was pressed.
+// synthetic pointer input, without that counting as the user's input. With
+// --names instead of a button, prints the name of everything the windows of
+// every program of that name show (labels, the list's lines, buttons), one a
+// line, as a screen reader would read them.
+// Usage: a11y_press APPLICATION BUTTON|--names. Exits 0 once the button was
+// pressed or the names printed.
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -77,13 +81,23 @@ bool press(const QDBusConnection &bus, const Node &node, const QString &button, 
     return false;
 }
 
+void printNames(const QDBusConnection &bus, const Node &node, int depth)
+{
+    if (depth > 8)
+        return;
+    for (const Node &child : children(bus, node)) {
+        std::printf("%s\n", qPrintable(name(bus, child)));
+        printNames(bus, child, depth + 1);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc != 3) {
-        std::fputs("usage: a11y_press APPLICATION BUTTON\n", stderr);
+        std::fputs("usage: a11y_press APPLICATION BUTTON|--names\n", stderr);
         return 2;
     }
     const QString application = QString::fromLocal8Bit(argv[1]);
@@ -98,10 +112,19 @@ int main(int argc, char *argv[])
     }
     const QDBusConnection bus =
         QDBusConnection::connectToBus(address.value(), QStringLiteral("a11y"));
+    const bool names = button == QLatin1String("--names");
+    bool found = false;
     for (const Node &program : children(bus, {QStringLiteral("org.a11y.atspi.Registry"), Root})) {
-        if (name(bus, program) == application && press(bus, program, button, 0))
+        if (name(bus, program) != application)
+            continue;
+        found = true;
+        if (names)
+            printNames(bus, program, 0);
+        else if (press(bus, program, button, 0))
             return 0;
     }
+    if (names && found)
+        return 0;
     std::fprintf(stderr, "no button \"%s\" in %s\n", argv[2], argv[1]);
     return 1;
 }

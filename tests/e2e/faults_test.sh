@@ -9,8 +9,8 @@
 #     file, and the next Stop once there is room saves everything;
 #  3. a read-only settings file is never written and nothing is said; an
 #     unreadable one is reported and never overwritten;
-#  4. a FIFO or a link to a device in place of a file is refused with its
-#     name and why, and never hangs the program;
+#  4. a FIFO, a link to a device or a loop of links in place of a file is
+#     refused with its name and why, and never hangs the program;
 #  5. linked files stay links, and their targets get the new content.
 source "$(dirname "$0")/desktop.sh"
 binary=$1
@@ -252,20 +252,39 @@ done
 [ -p "$E2E_TMP/odd-fifo/hourwick.ini" ] && [ -L "$E2E_TMP/odd-zero/hourwick.ini" ] ||
   fail "a FIFO or a link to a device was replaced"
 
-prog=$E2E_TMP/odd-log
-install_program "$binary" "$prog"
-mkfifo "$prog/log.txt"
-: >"$E2E_TMP/errors.log"
-start_program "$prog"
-start_run
-sleep 1.2
-stop_run
-wait_for 5 boxes_are 1 || fail "a FIFO as log.txt was not reported"
-grep -qF "\"$prog/log.txt\": not a regular file but a FIFO" "$E2E_TMP/errors.log" ||
-  fail "the report of a FIFO log does not say what and why: $(cat "$E2E_TMP/errors.log")"
-dismiss_boxes
-grep -q '^Item0=My work @ 1' "$prog/hourwick.ini" || fail "the run with a FIFO log was not saved"
-end_program
+# A FIFO as the log, and a loop of links in the place of each file
+# (hourwick.ini -> other.hourwick.ini -> hourwick.ini), are refused by name
+# and stay as they are; runs go on beside them.
+for odd in fifo:log.txt loop:hourwick.ini loop:log.txt loop:hourwick.run; do
+  kind=${odd%%:*} file=${odd#*:}
+  prog=$E2E_TMP/odd-$kind-$file
+  install_program "$binary" "$prog"
+  case $kind in
+    fifo) mkfifo "$prog/$file"; reason="not a regular file but a FIFO" ;;
+    loop) ln -s "other.$file" "$prog/$file"; ln -s "$file" "$prog/other.$file"; reason="a loop of symbolic links" ;;
+  esac
+  : >"$E2E_TMP/errors.log"
+  start_program "$prog"
+  start_run
+  sleep 1.2
+  stop_run
+  wait_for 5 boxes_are 1 || fail "a $kind as $file was not reported"
+  grep -qF "\"$prog/$file\": $reason" "$E2E_TMP/errors.log" ||
+    fail "the report of a $kind as $file does not say what and why: $(cat "$E2E_TMP/errors.log")"
+  dismiss_boxes
+  start_run
+  sleep 1.2
+  stop_run
+  sleep 0.5
+  dismiss_boxes
+  [ "$file" = hourwick.ini ] || grep -q $'^Item0=My work @ [0-9]*\r$' "$prog/hourwick.ini" ||
+    fail "the runs beside a $kind as $file were not saved"
+  end_program
+  case $kind in
+    fifo) [ -p "$prog/$file" ] ;;
+    loop) [ "$(readlink "$prog/$file")" = "other.$file" ] && [ "$(readlink "$prog/other.$file")" = "$file" ] ;;
+  esac || fail "the $kind as $file was replaced: $(ls -l "$prog")"
+done
 
 # 5. Linked files stay links; their targets get the content.
 prog=$E2E_TMP/linked

@@ -15,11 +15,12 @@ read -r x y w h < <(window_geometry "$id")
 
 # A point of the display band away from its text.
 px=$((x + 320)) py=$((y + 78))
+# Stop draws once its files are written, which a busy disk can hold up.
+display_is() { [ "$(pixel $px $py)" = "$1" ]; }
 [ "$(pixel $px $py)" = 758a7c ] || fail "stopped display colour is $(pixel $px $py)"
 
 click_at "$id" 55 111 # Start
-wait_for 3 test "$(pixel $px $py)" = 017e26 || true
-[ "$(pixel $px $py)" = 017e26 ] || fail "running display colour is $(pixel $px $py)"
+wait_for 3 display_is 017e26 || fail "running display colour is $(pixel $px $py)"
 before=$(area_hash $((x + 60)) $((y + 10)) 214 65)
 sleep 1.3
 after=$(area_hash $((x + 60)) $((y + 10)) 214 65)
@@ -27,8 +28,7 @@ after=$(area_hash $((x + 60)) $((y + 10)) 214 65)
 import -window root "$ARTIFACTS/window-running.png"
 
 click_at "$id" 166 111 # Stop
-sleep 0.2
-[ "$(pixel $px $py)" = 758a7c ] || fail "display colour after Stop is $(pixel $px $py)"
+wait_for 3 display_is 758a7c || fail "display colour after Stop is $(pixel $px $py)"
 before=$(area_hash $((x + 60)) $((y + 10)) 214 65)
 sleep 1.3
 after=$(area_hash $((x + 60)) $((y + 10)) 214 65)

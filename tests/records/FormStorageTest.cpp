@@ -240,6 +240,15 @@ TEST(FormStorage, DamagedFilesAreKeptBeforeTheFirstSaveAndTheUserIsToldWhere)
         {"unreadable Count",
          "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\nCount=many\r\nItem0=Y @ 5\r\n"},
         {"negative Count", "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\nCount=-1\r\nItem0=Y @ 5\r\n"},
+        {"no Count beside the items",
+         "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\nItem0=A @ 5\r\nItem1=B @ 9\r\n"},
+        {"a misspelt Count", "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\nKount=2\r\n"
+                             "Item0=A @ 5\r\nItem1=B @ 9\r\n"},
+        {"Count below the items present",
+         "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\nCount=3\r\nItem0=A\r\nItem1=B\r\n"
+         "Item2=C\r\nItem3=D @ 18000\r\nItem4=E @ 14400\r\n"},
+        {"an item past a Count that the section cannot fill",
+         "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\nCount=2000000000\r\nItem1999999999=Z\r\n"},
     };
     for (const auto &c : cases) {
         Stored s(c.bytes);
@@ -270,10 +279,26 @@ TEST(FormStorage, DamagedFilesAreKeptBeforeTheFirstSaveAndTheUserIsToldWhere)
     }
 }
 
+TEST(FormStorage, ListsThatLoseNoItemAreNotDamage)
+{
+    for (const char *section :
+         {"", "[Form1\\ComboBoxTask_Items]\r\n", "[Form1\\ComboBoxTask_Items]\r\nCount=0\r\n",
+          "[Form1\\ComboBoxTask_Items]\r\nCount=2\r\nItem0=A\r\n",
+          "[Form1\\ComboBoxTask_Items]\r\nCount=2\r\nItem1=B\r\nItem0=A\r\nitem1=C\r\n",
+          "[Form1\\ComboBoxTask_Items]\r\nCount=1\r\nItem0=A\r\nNote=x\r\n"}) {
+        Stored s(std::string("[Form1]\r\n") + section);
+        s.apply();
+        EXPECT_TRUE(s.errors.empty()) << section << s.errors.front();
+        s.store();
+        ASSERT_EQ(s.file.write(), std::nullopt);
+        EXPECT_FALSE(std::filesystem::exists(s.dir / "hourwick.ini.bak")) << section;
+    }
+}
+
 TEST(FormStorage, ADamagedFileSavedBeforeItIsAppliedIsStillKeptWhole)
 {
-    // The start saves a run a crash cut short before the window shows, that is
-    // before the file is applied and found damaged.
+    // A program that ends before its window shows saves the file before it is
+    // applied and found damaged.
     const std::string bytes = "[Form1]\r\nFormVersion=zero\r\n[Form1\\ComboBoxTask_Items]\r\n"
                               "Count=1\r\nItem0=Years @ 987654\r\n; a note\r\n";
     Stored s(bytes);

@@ -1,9 +1,12 @@
 #include "RunRecord.h"
+#include "TaskLists.h"
 #include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <dlfcn.h>
+#include <map>
 #include <random>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -13,40 +16,74 @@
 
 namespace {
 
-const LocalTime Started{2026, 12, 30, 9, 15, 0};
+const LocalTime Started{2026, 12, 30, 9, 15, 0, 1798622100};
 
-TEST(RunRecord, TheCountReachesTheFileOnceAPeriodInPlace)
+// What reaches the disk: every fsync and fdatasync of this program, by the
+// path of the file flushed, seen on its way to the system.
+std::map<std::string, int> flushes;
+
+std::string pathOf(int fd)
+{
+    char target[4096];
+    const ssize_t n =
+        readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target);
+    return n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string();
+}
+
+int countedFlush(const char *name, int fd)
+{
+    using Flush = int (*)(int);
+    const auto flush = reinterpret_cast<Flush>(dlsym(RTLD_NEXT, name));
+    ++flushes[pathOf(fd)];
+    return flush(fd);
+}
+
+} // namespace
+
+extern "C" int fsync(int fd)
+{
+    return countedFlush("fsync", fd);
+}
+
+extern "C" int fdatasync(int fd)
+{
+    return countedFlush("fdatasync", fd);
+}
+
+namespace {
+
+TEST(RunRecord, TheCountReachesTheFileAtEveryTickAndTheDiskOnceAPeriod)
 {
     TempDirectory dir;
     RunRecord record(dir / "hourwick.run", 60);
-    record.begin(2, "Fix @ 100", Started);
-    const std::uint64_t size = std::filesystem::file_size(record.path());
+    record.begin(taskListOf({"My work", "Fix @ 100"}, 1), Started);
     const auto inodeOf = [&] {
         struct stat st = {};
         stat(record.path().c_str(), &st);
         return st.st_ino;
     };
     const auto inode = inodeOf();
+    const std::string file = std::filesystem::canonical(record.path()).string();
+    flushes.clear();
     for (std::int32_t tick = 1; tick <= 150; ++tick) {
-        record.tick(tick);
-        const std::int32_t expected = tick / 60 * 60;
-        ASSERT_EQ(record.read()->ticks, expected) << "tick " << tick;
+        LocalTime now = Started;
+        now.secondsSinceEpoch += tick;
+        record.tick(tick, now);
+        const std::optional<RunRecord::Contents> read = RunRecord::parse(readBytes(record.path()));
+        ASSERT_TRUE(read && read->run) << "tick " << tick;
+        ASSERT_EQ(read->run->ticks, tick);
+        ASSERT_EQ(read->run->written, Started.secondsSinceEpoch + tick);
+        ASSERT_EQ(flushes[file], tick / 60) << "tick " << tick;
     }
-    EXPECT_EQ(std::filesystem::file_size(record.path()), size);
     EXPECT_EQ(inodeOf(), inode); // written over in place, not replaced
-    EXPECT_EQ(*record.read(), (RunRecord::Run{2, "Fix @ 100", Started, 120}));
-    // An hour of ticks writes sixty counts of ten digits: well under 10 KB.
-    EXPECT_LT(size + 60 * 10, 10 * 1024u);
-    record.remove();
-    EXPECT_FALSE(std::filesystem::exists(record.path()));
-    EXPECT_EQ(record.read(), std::nullopt);
+    // An hour of ticks puts sixty blocks on the disk.
+    EXPECT_EQ(flushes.size(), 1u);
 }
 
-// A child ticks fast with a short period and is killed at a random moment;
-// the record it leaves must hold the run up to one period plus one tick.
-TEST(RunRecord, AKillLosesAtMostOnePeriodAndOneTick)
+// A child ticks fast and is killed at a random moment: what the system holds
+// of the record is the run up to the last tick, or the one after it.
+TEST(RunRecord, AKillLosesAtMostOneTick)
 {
-    constexpr std::int32_t Period = 5;
     auto *reached = static_cast<volatile std::int32_t *>(mmap(
         nullptr, sizeof(std::int32_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     ASSERT_NE(reached, MAP_FAILED);
@@ -56,11 +93,11 @@ TEST(RunRecord, AKillLosesAtMostOnePeriodAndOneTick)
         *reached = -1;
         const pid_t pid = fork();
         if (pid == 0) {
-            RunRecord record(dir / "hourwick.run", Period);
-            record.begin(0, "Fix @ 10", Started);
+            RunRecord record(dir / "hourwick.run", 5);
+            record.begin(taskListOf({"Fix @ 10"}, 0), Started);
             *reached = 0;
             for (std::int32_t tick = 1;; ++tick) {
-                record.tick(tick);
+                record.tick(tick, Started);
                 *reached = tick;
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
@@ -71,14 +108,27 @@ TEST(RunRecord, AKillLosesAtMostOnePeriodAndOneTick)
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         const std::int32_t last = *reached;
-        const std::optional<RunRecord::Run> left = RunRecord(dir / "hourwick.run").read();
-        ASSERT_TRUE(left) << "round " << round;
-        // The tick after the last one counted may already be in the file.
-        EXPECT_LE(left->ticks, last + 1) << "round " << round;
-        EXPECT_GE(left->ticks, last - Period - 1) << "round " << round;
-        EXPECT_EQ(left->lineText, "Fix @ 10");
+        const std::optional<RunRecord::Contents> left =
+            RunRecord::parse(readBytes(dir / "hourwick.run"));
+        ASSERT_TRUE(left && left->run) << "round " << round;
+        EXPECT_GE(left->run->ticks, last) << "round " << round;
+        EXPECT_LE(left->run->ticks, last + 1) << "round " << round;
+        EXPECT_EQ(left->run->lineText, "Fix @ 10");
     }
     munmap(const_cast<std::int32_t *>(reached), sizeof(std::int32_t));
+}
+
+TEST(RunRecord, WhatIsNotItsOwnFileIsNeverRemovedOrReplaced)
+{
+    TempDirectory dir;
+    RunRecord record(dir / "hourwick.run");
+    ASSERT_EQ(mkfifo(record.path().c_str(), 0600), 0);
+    const TaskList tasks = TaskList::designDefault();
+    record.begin(tasks, Started);
+    record.tick(1, Started);
+    record.endRun(tasks);
+    record.saved();
+    EXPECT_TRUE(std::filesystem::is_fifo(record.path()));
 }
 
 } // namespace

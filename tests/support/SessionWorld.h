@@ -39,7 +39,12 @@ struct SessionWorld
     FakeIdle idle;
     RecordingPlayer player;
     FakeTimers timers;
+    // The local clock's fields as a test sets them; its seconds since the
+    // epoch move on with the timers' clock, from epochAtStart.
     LocalTime localTime{2026, 12, 30, 9, 0, 0};
+    // 2026-12-30 09:00 UTC.
+    static constexpr std::int64_t EpochAtStart = 1798621200;
+    std::int64_t epochAtStart = EpochAtStart;
     std::string timeSeparator = ":";
     QList<QUrl> openedUrls;
 
@@ -54,11 +59,23 @@ struct SessionWorld
             .idle = &idle,
             .player = &player,
             .timers = timers.factory(),
-            .localTime = [this] { return localTime; },
+            .localTime =
+                [this] {
+                    LocalTime now = localTime;
+                    now.secondsSinceEpoch = secondsSinceEpoch();
+                    return now;
+                },
             .codePage = CodePageConverter("UTF-8"),
             .timeSeparator = timeSeparator,
             .openUrl = [this](const QUrl &url) { openedUrls << url; },
         };
+    }
+
+    std::int64_t secondsSinceEpoch() const
+    {
+        return epochAtStart +
+               std::chrono::duration_cast<std::chrono::seconds>(timers.now.time_since_epoch())
+                   .count();
     }
 
     QString path(const QString &name) const { return directory.filePath(name); }

@@ -50,6 +50,9 @@ TEST_F(FileStoreTest, FilesThatAreNotRegularAreRefusedWithTheirNameAndWhy)
     mkfifo((dir / "fifo").c_str(), 0600);
     fs::create_symlink("/dev/zero", dir / "zero");
     fs::create_symlink(dir / "fifo", dir / "link-to-fifo");
+    // hourwick.ini -> b.ini -> hourwick.ini
+    fs::create_symlink("b.ini", dir / "hourwick.ini");
+    fs::create_symlink("hourwick.ini", dir / "b.ini");
     const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -68,12 +71,15 @@ TEST_F(FileStoreTest, FilesThatAreNotRegularAreRefusedWithTheirNameAndWhy)
         {"zero", "not a regular file but a character device"},
         {"socket", "not a regular file but a socket"},
         {"folder", "Is a directory"},
+        {"hourwick.ini", "a loop of symbolic links"},
+        {"b.ini", "a loop of symbolic links"},
     };
     for (const auto &c : cases) {
         const fs::path path = dir / c.name;
         // A FIFO without a writer would block an ordinary open for ever, and
         // /dev/zero would fill the memory: both come back at once.
         const FileStore::ReadResult read = FileStore::readFile(path);
+        EXPECT_TRUE(read.exists) << c.name;
         ASSERT_TRUE(read.error) << c.name;
         EXPECT_NE(read.error->find(path.string()), std::string::npos) << *read.error;
         EXPECT_NE(read.error->find(c.reason), std::string::npos) << *read.error;
@@ -83,6 +89,8 @@ TEST_F(FileStoreTest, FilesThatAreNotRegularAreRefusedWithTheirNameAndWhy)
         EXPECT_NE(write->find(c.reason), std::string::npos) << *write;
     }
     EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
+    EXPECT_EQ(fs::read_symlink(dir / "hourwick.ini"), "b.ini");
+    EXPECT_EQ(fs::read_symlink(dir / "b.ini"), "hourwick.ini");
     EXPECT_TRUE(fs::is_symlink(dir / "zero"));
     EXPECT_TRUE(fs::is_socket(dir / "socket"));
     close(sock);

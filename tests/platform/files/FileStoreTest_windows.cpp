@@ -150,6 +150,8 @@ TEST_F(FileStoreOnWindows, WritesInPlaceGoOnOnlyBesideHandlesThatShareWriting)
         if (c.allowed) {
             EXPECT_EQ(appended, std::nullopt) << c.label;
             EXPECT_EQ(overwritten, std::nullopt) << c.label;
+            // What was written reaches the disk beside the same readers.
+            EXPECT_EQ(FileStore::flushFile(log), std::nullopt) << c.label;
             EXPECT_EQ(readBytes(log), "01AB456789\r\nline\r\n") << c.label;
             EXPECT_EQ(other.readAll(), "01AB456789\r\nline\r\n") << c.label;
         } else {
