@@ -221,11 +221,6 @@ void MainWindow::createControls()
     setTabOrder(SpinEditInactive, SpinEditNotification);
 }
 
-void MainWindow::centreOnScreen()
-{
-    centreFrameOnScreen(*this);
-}
-
 void MainWindow::endWithoutAsking()
 {
     m_services.prompts = &m_unattended;
@@ -377,7 +372,15 @@ void MainWindow::applyShownState(WindowState state)
 
 void MainWindow::minimise()
 {
-    showMinimized();
+    // Straight into the notification area when there is one: a window
+    // minimised before the window manager has taken it keeps that state in
+    // the toolkit and would come back minimised at the next restore.
+    if (m_services.tray->isAvailable()) {
+        m_minimisedToTray = true;
+        hide();
+    } else {
+        showMinimized();
+    }
 }
 
 void MainWindow::bringBack()

@@ -52,9 +52,6 @@ public:
     explicit MainWindow(Services services, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Places the window, frame and all, in the middle of its screen's work area.
-    void centreOnScreen();
-
     // The end that the desktop session or a signal asks for: a run still on
     // is stopped as Stop stops it, then the window closes. Nothing waits for
     // an answer from here on; failures go to the standard error.

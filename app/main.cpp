@@ -3,6 +3,7 @@
 #include "FileSizeLimit.h"
 #include "FileStore.h"
 #include "FontWarmup.h"
+#include "FramePlacement.h"
 #include "IdleTime.h"
 #include "MainWindow.h"
 #include "ProgramIcon.h"
@@ -90,7 +91,8 @@ int main(int argc, char *argv[])
     };
     QObject::connect(&termination, &TerminationSignals::received, &window, endWithoutAsking);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, endWithoutAsking);
-    window.centreOnScreen();
+    FramePlacement placement(window);
+    placement.centreOnScreen();
     window.show();
     app.exec();
     return 0;

@@ -153,6 +153,28 @@ start_desktop() {
         E2E_PIDS+=($!)
         wait_for 10 wm_ready || fail "xfwm4 did not come up"
         ;;
+      wm=metacity)
+        metacity --replace --sm-disable --no-composite >"$E2E_TMP/metacity.log" 2>&1 &
+        E2E_PIDS+=($!)
+        wait_for 10 wm_ready || fail "metacity did not come up"
+        ;;
+      wm=fluxbox)
+        # fluxbox keeps its settings in ~/.fluxbox: a home of its own for them,
+        # with a style that sets no background (its setter would show a
+        # message window when it finds no image viewer).
+        mkdir -p "$E2E_TMP/fluxbox-home/.fluxbox"
+        echo "background: none" >"$E2E_TMP/fluxbox-home/.fluxbox/overlay"
+        echo "session.styleOverlay: $E2E_TMP/fluxbox-home/.fluxbox/overlay" >"$E2E_TMP/fluxbox-home/.fluxbox/init"
+        HOME=$E2E_TMP/fluxbox-home fluxbox >"$E2E_TMP/fluxbox.log" 2>&1 &
+        E2E_PIDS+=($!)
+        wait_for 10 wm_ready || fail "fluxbox did not come up"
+        ;;
+      wm=kwin_x11)
+        # Without compositing, as on a machine without a GPU.
+        KWIN_COMPOSE=N kwin_x11 --replace >"$E2E_TMP/kwin_x11.log" 2>&1 &
+        E2E_PIDS+=($!)
+        wait_for 20 wm_ready || fail "kwin_x11 did not come up"
+        ;;
       audio) start_sound_server pulseaudio ;;
       audio=pipewire) start_sound_server pipewire ;;
       *) fail "unknown desktop part $part" ;;
@@ -263,7 +285,7 @@ click_at() {
 
 # The program's icon in the XEmbed tray: a small window of the program's.
 tray_icon() {
-  local id
+  local id w h
   for id in $(xdotool search --class hourwick 2>/dev/null); do
     read -r _ _ w h < <(window_geometry "$id")
     if [ "$w" -gt 1 ] && [ "$w" -le 64 ] && [ "$h" -le 64 ]; then
