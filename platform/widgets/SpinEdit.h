@@ -26,6 +26,7 @@ public:
 
 protected:
     StepEnabled stepEnabled() const override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     int crop(long long value) const;

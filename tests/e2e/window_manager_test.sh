@@ -5,9 +5,10 @@
 # manager; a start into the notification area comes back at the first click
 # on the icon; the frame is centred on the work area; ten restores, by Hide
 # and a click on the icon and by minimising, each bring the window back to
-# its place; the window offers no maximising; the dialogs' captions are
-# exactly their texts; the task list's rows are 16 px high; and the log takes
-# the user's time separator from LC_TIME.
+# its place; a spin edit is drawn at its full height; the window offers no
+# maximising; the dialogs' captions are exactly their texts; the task list's
+# rows are 16 px high; and the log takes the user's time separator from
+# LC_TIME.
 source "$(dirname "$0")/desktop.sh"
 binary=$1 wm=$2 scale=1
 [ "${3:-}" = scale2 ] && scale=2
@@ -67,15 +68,18 @@ sleep 0.8
 main_window_shown || fail "the window came back and went away again"
 id=$(main_window)
 
-# 2. The window was given to the window manager at once, not after waiting
-# for the frame it asked about: from the question to the window manager's
-# framing of the window (its reparenting) is a few milliseconds.
+# 2. The window was mapped at once, not after waiting for the frame it asked
+# about: from the question to the window manager's framing of the window
+# (its reparenting) or, for this start into the notification area, to the
+# program's taking it away again, whichever comes first, is a few
+# milliseconds. Both come only after the program has mapped the window.
 hex=$(printf '0x%x' "$id")
-asked=$(grep -B 1 '_NET_REQUEST_FRAME_EXTENTS' "$E2E_TMP/root-events" | grep -m 1 "ClientMessage.*window $hex," | cut -d' ' -f1)
-framed=$(grep -A 1 'ReparentNotify' "$E2E_TMP/root-events" | grep -m 1 "window $hex, parent" | cut -d' ' -f1)
-[ -n "$asked" ] && [ -n "$framed" ] || fail "no frame request or no framing of the window seen"
-waited=$(awk -v a="$asked" -v f="$framed" 'BEGIN { printf "%d", (f - a) * 1000 }')
-echo "$name: the window was framed ${waited} ms after the program asked for its frame"
+waited=$(awk -v hex="$hex" '
+  /_NET_REQUEST_FRAME_EXTENTS/ && previous ~ "ClientMessage.*window " hex "," { asked = $1 }
+  asked && ($0 ~ "window " hex ", parent" || $0 ~ "window " hex ", from_configure") { printf "%d", ($1 - asked) * 1000; exit }
+  { previous = $0 }' "$E2E_TMP/root-events")
+[ -n "$waited" ] || fail "no frame request, or the window was never mapped after it"
+echo "$name: the window was mapped within ${waited} ms of the program asking for its frame"
 [ "$waited" -lt 150 ] || fail "the start waited ${waited} ms for the window manager"
 
 # 3. The frame, not only the client area, is centred on the work area, in
@@ -96,6 +100,14 @@ echo "$name: frame $left,$right,$top,$bottom; work area $ax,$ay ${aw}x$ah; clien
 import -window root "$ARTIFACTS/$name-start.png"
 [ $((x - want_x)) -ge -2 ] && [ $((x - want_x)) -le 2 ] && [ $((y - want_y)) -ge -2 ] && [ $((y - want_y)) -le 2 ] ||
   fail "the frame is not centred: client at $x,$y, not $want_x,$want_y"
+
+# The spin edit is drawn as tall as its geometry (20 px from y = 243): its
+# outline lies in its first and last rows, away from the background.
+background=$(pixel $((x + 300 * scale)) $((y + 240 * scale)))
+for row in 243 262; do
+  [ "$(pixel $((x + 16 * scale)) $((y + row * scale)))" != "$background" ] ||
+    fail "the spin edit's row $row is background: the field is drawn shorter than its geometry"
+done
 
 # 4. Ten restores, five from Hide and five from minimising, each back
 # through a double-click on the icon (which restores at once): the window
