@@ -2,7 +2,8 @@
 # own, and on request a session bus, a notification daemon (dunst, or
 # xfce-notifyd, or failing-notifications: one that cannot start), a tray host
 # (trayer, or panel: xfce4-panel), a window manager (wm or wm=openbox,
-# wm=xfwm4) and a sound server with a null sink (audio: PulseAudio, or
+# wm=xfwm4, wm=metacity, wm=fluxbox, wm=kwin_x11), KDE Plasma's shell
+# (plasma) and a sound server with a null sink (audio: PulseAudio, or
 # audio=pipewire: PipeWire with its PulseAudio server). Everything started here is
 # stopped on exit. Source it, then call start_desktop with the parts the test
 # needs, in the order they start.
@@ -171,9 +172,28 @@ start_desktop() {
         ;;
       wm=kwin_x11)
         # Without compositing, as on a machine without a GPU.
-        KWIN_COMPOSE=N kwin_x11 --replace >"$E2E_TMP/kwin_x11.log" 2>&1 &
+        KWIN_COMPOSE=N XDG_DATA_HOME=$E2E_TMP/data XDG_CACHE_HOME=$E2E_TMP/cache \
+          kwin_x11 --replace >"$E2E_TMP/kwin_x11.log" 2>&1 &
         E2E_PIDS+=($!)
         wait_for 20 wm_ready || fail "kwin_x11 did not come up"
+        ;;
+      plasma)
+        # KDE Plasma's own shell on X11, after bus and wm=kwin_x11: its panel
+        # with the system tray (a StatusNotifierItem host) and its
+        # notification server, with KDE's StatusNotifierWatcher in kded5. The
+        # session says it is Plasma, as a Plasma session does.
+        export XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
+        local plasma_env=(env XDG_DATA_HOME="$E2E_TMP/data" XDG_CACHE_HOME="$E2E_TMP/cache")
+        "${plasma_env[@]}" /usr/lib/*/libexec/kactivitymanagerd >"$E2E_TMP/kactivitymanagerd.log" 2>&1 &
+        E2E_PIDS+=($!)
+        "${plasma_env[@]}" kded5 >"$E2E_TMP/kded5.log" 2>&1 &
+        E2E_PIDS+=($!)
+        wait_for 20 dbus-send --session --print-reply --dest=org.kde.kded5 /kded org.kde.kded5.loadModule \
+          string:statusnotifierwatcher || fail "kded5 did not start its StatusNotifierWatcher"
+        "${plasma_env[@]}" plasmashell >"$E2E_TMP/plasmashell.log" 2>&1 &
+        E2E_PIDS+=($!)
+        wait_for 30 sni_host || fail "Plasma's tray did not come up"
+        wait_for 10 notification_daemon || fail "Plasma's notification server did not come up"
         ;;
       audio) start_sound_server pulseaudio ;;
       audio=pipewire) start_sound_server pipewire ;;
