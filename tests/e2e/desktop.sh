@@ -3,7 +3,8 @@
 # xfce-notifyd, or failing-notifications: one that cannot start), a tray host
 # (trayer, or panel: xfce4-panel), a window manager (wm or wm=openbox,
 # wm=xfwm4, wm=metacity, wm=fluxbox, wm=kwin_x11), KDE Plasma's shell
-# (plasma) and a sound server with a null sink (audio: PulseAudio, or
+# (plasma), GNOME Shell with its AppIndicator extension (gnome) and a sound
+# server with a null sink (audio: PulseAudio, or
 # audio=pipewire: PipeWire with its PulseAudio server). Everything started here is
 # stopped on exit. Source it, then call start_desktop with the parts the test
 # needs, in the order they start.
@@ -195,11 +196,60 @@ start_desktop() {
         wait_for 30 sni_host || fail "Plasma's tray did not come up"
         wait_for 10 notification_daemon || fail "Plasma's notification server did not come up"
         ;;
+      gnome)
+        start_gnome_shell
+        ;;
       audio) start_sound_server pulseaudio ;;
       audio=pipewire) start_sound_server pipewire ;;
       *) fail "unknown desktop part $part" ;;
     esac
   done
+}
+
+# GNOME Shell on X11, window manager and compositor, after bus: its top bar
+# with the AppIndicator extension (a StatusNotifierWatcher and host), and its
+# notification service, which the shell starts from the bus. The shell asks
+# the system bus for the login manager and UPower, and takes systemd's login
+# manager when /run/systemd/seats exists: it gets a system bus of its own
+# with nothing on it, and does not see /run/systemd, so that it takes its
+# stand-in login manager. Its settings are kept in a file of its own.
+start_gnome_shell() {
+  export XDG_CURRENT_DESKTOP=GNOME GSETTINGS_BACKEND=keyfile
+  gsettings set org.gnome.shell enabled-extensions "['ubuntu-appindicators@ubuntu.com']"
+  cp /usr/share/dbus-1/services/org.gnome.Shell.Notifications.service "$E2E_SERVICES/"
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.ReloadConfig >/dev/null
+  cat >"$E2E_TMP/system-bus.conf" <<CONF
+<busconfig>
+  <type>system</type>
+  <listen>unix:path=$E2E_TMP/system-bus</listen>
+  <policy context="default">
+    <allow send_destination="*"/>
+    <allow receive_sender="*"/>
+    <allow own="*"/>
+    <allow user="*"/>
+  </policy>
+</busconfig>
+CONF
+  E2E_PIDS+=($(dbus-daemon --config-file="$E2E_TMP/system-bus.conf" --fork --print-pid=1))
+  # A mount namespace of its own needs root, or a user namespace that maps it.
+  local namespace=(unshare --mount)
+  [ "$(id -u)" -eq 0 ] || namespace=(unshare --map-root-user --mount)
+  DBUS_SYSTEM_BUS_ADDRESS=unix:path=$E2E_TMP/system-bus XDG_DATA_HOME=$E2E_TMP/data XDG_CACHE_HOME=$E2E_TMP/cache \
+    "${namespace[@]}" sh -c 'mount -t tmpfs none /run/systemd && exec gnome-shell --x11 --replace' \
+    >"$E2E_TMP/gnome-shell.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 30 sni_host || fail "GNOME Shell's AppIndicator extension did not come up"
+  wait_for 10 notification_daemon || fail "GNOME Shell's notification service did not come up"
+  # The shell opens its overview once it has started; the desktop is what
+  # users work on.
+  overview() { # true|false
+    dbus-send --session --print-reply --dest=org.gnome.Shell /org/gnome/Shell org.freedesktop.DBus.Properties.Get \
+      string:org.gnome.Shell string:OverviewActive | grep -q "boolean $1"
+  }
+  wait_for 10 overview true || fail "GNOME Shell did not open its overview"
+  dbus-send --session --print-reply --dest=org.gnome.Shell /org/gnome/Shell org.freedesktop.DBus.Properties.Set \
+    string:org.gnome.Shell string:OverviewActive variant:boolean:false >/dev/null
+  wait_for 10 overview false || fail "GNOME Shell's overview did not close"
 }
 
 # A sound server with a null sink "null", the default sink: PulseAudio, or
@@ -288,6 +338,20 @@ window_geometry() { # id -> "x y width height"; nothing for no id
 pixel() {
   import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 |
     sed -E 's/.*#([0-9A-Fa-f]{6}).*/\1/' | tr 'A-F' 'a-f'
+}
+
+# The program's icon drawn within a screen area, where nothing else is green
+# (a panel's notification area): the middle of the box around its green, as
+# "x y". Fails when fewer than 20 pixels are green.
+green_icon() { # x y width height
+  import -window root -crop "$3x$4+$1+$2" -depth 8 txt:- |
+    awk -F'[,: ()]+' -v ox="$1" -v oy="$2" '
+      NR > 1 && $9 > $8 + 40 && $9 > $10 + 40 {
+        n++
+        if (n == 1 || $1 < x0) x0 = $1; if ($1 > x1) x1 = $1
+        if (n == 1 || $2 < y0) y0 = $2; if ($2 > y1) y1 = $2
+      }
+      END { if (n < 20) exit 1; print ox + int((x0 + x1) / 2), oy + int((y0 + y1) / 2) }'
 }
 
 # A hash of a screen area, to tell whether it changed.

@@ -27,18 +27,8 @@ panel_geometry() {
 }
 wait_for 20 panel_geometry || fail "Plasma shows no panel"
 read -r px py pw ph < <(panel_geometry)
-# The program's icon in the right half of the panel, where the tray is: the
-# box around its green, as "x y" of its middle.
-panel_icon() {
-  import -window root -crop "$((pw / 2))x$ph+$((px + pw / 2))+$py" -depth 8 txt:- |
-    awk -F'[,: ()]+' -v ox=$((px + pw / 2)) -v oy="$py" '
-      NR > 1 && $9 > $8 + 40 && $9 > $10 + 40 {
-        n++
-        if (n == 1 || $1 < x0) x0 = $1; if ($1 > x1) x1 = $1
-        if (n == 1 || $2 < y0) y0 = $2; if ($2 > y1) y1 = $2
-      }
-      END { if (n < 20) exit 1; print ox + int((x0 + x1) / 2), oy + int((y0 + y1) / 2) }'
-}
+# The program's icon in the right half of the panel, where the tray is.
+panel_icon() { green_icon $((px + pw / 2)) "$py" $((pw / 2)) "$ph"; }
 panel_icon >/dev/null && fail "the panel's tray shows green before the program runs"
 
 dbus-monitor --session "interface='org.freedesktop.Notifications'" >"$E2E_TMP/bus.log" 2>&1 &
