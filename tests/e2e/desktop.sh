@@ -340,6 +340,68 @@ pixel() {
     sed -E 's/.*#([0-9A-Fa-f]{6}).*/\1/' | tr 'A-F' 'a-f'
 }
 
+# The items registered with the session's StatusNotifierWatcher, one a line.
+sni_items() {
+  dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+    string:RegisteredStatusNotifierItems | sed -n 's/^ *string "\(.*\)"$/\1/p' | grep .
+}
+
+# Sets SNI_SERVICE and SNI_PATH to the first item registered: a bus name and
+# the item's object path after "/" (KDE's watcher) or "@" (GNOME Shell's
+# extension), or a bus name alone for the usual path.
+first_sni_item() {
+  local item
+  item=$(sni_items | head -n 1) || return 1
+  SNI_SERVICE=${item%%[/@]*} SNI_PATH=/StatusNotifierItem
+  [[ "$item" == *[/@]/* ]] && SNI_PATH=/${item#*[/@]/}
+  return 0
+}
+
+sni_tooltip() {
+  dbus-send --session --print-reply --dest="$SNI_SERVICE" "$SNI_PATH" \
+    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:ToolTip
+}
+
+# Settings with one task and "Notification" ticked with a period of 10 s.
+write_reminder_settings() { # dir task
+  printf '%s\r\n' "[Form1]" "ComboBoxTask_ItemIndex=0" "CheckBNotification_Checked=TRUE" \
+    "SpinEditNotification_Value=00000000000000A00240" "" \
+    "[Form1\\ComboBoxTask_Items]" "Count=1" "Item0=$2" "" >"$1/hourwick.ini"
+}
+
+# Hides the window by its Hide button, clicks at a point of the screen and
+# waits for the window to come back; says how long that took.
+restore_by_click() { # x y what
+  click_at "$(main_window)" 276 111 # Hide
+  wait_for 5 main_window_gone || fail "Hide left the window on screen"
+  local clicked
+  clicked=$(now_ms)
+  xdotool mousemove "$1" "$2" click 1
+  wait_for 5 main_window_shown || fail "a click on $3 did not bring the window back"
+  echo "a click on $3 brought the window back after $(($(now_ms) - clicked)) ms"
+}
+
+# Hides the window and waits for the reminder at second 10 of the run begun
+# at RUN_STARTED to reach the desktop's notification server, whose name is
+# checked; the calls are in $E2E_TMP/bus.log (dbus-monitor).
+reminder_sent_to() { # server-name
+  click_at "$(main_window)" 276 111 # Hide
+  wait_for 5 main_window_gone || fail "Hide left the window on screen"
+  notified() { grep -qF 'string "Time: 00:10"' "$E2E_TMP/bus.log"; }
+  wait_for 15 notified || fail "no reminder reached the notification server"
+  echo "the reminder was sent $(($(now_ms) - RUN_STARTED)) ms after Start"
+  dbus-send --session --print-reply --dest=org.freedesktop.Notifications /org/freedesktop/Notifications \
+    org.freedesktop.Notifications.GetServerInformation | grep -q "string \"$1\"" ||
+    fail "the notification server is not $1's"
+}
+
+# The mean colour of an area of an image file, as rrggbb.
+mean_colour() { # file x y width height
+  convert "$1" -crop "$4x$5+$2+$3" -scale '1x1!' -depth 8 txt:- | tail -n 1 |
+    sed -E 's/.*#([0-9A-Fa-f]{6}).*/\1/'
+}
+
 # The program's icon drawn within a screen area, where nothing else is green
 # (a panel's notification area): the middle of the box around its green, as
 # "x y". Fails when fewer than 20 pixels are green.

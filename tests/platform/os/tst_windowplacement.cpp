@@ -20,6 +20,22 @@ QPoint centredClient(const QWidget &window, const QMargins &frame)
            QPoint(frame.left(), frame.top());
 }
 
+// A window of the program's size, centred by its placement and shown.
+struct PlacedWindow
+{
+    PlacedWindow()
+    {
+        window.resize(334, 293);
+        placement.centreOnScreen();
+        window.show();
+    }
+
+    QPoint clientCorner() const { return window.geometry().topLeft(); }
+
+    QWidget window;
+    FramePlacement placement{window};
+};
+
 } // namespace
 
 class TstWindowPlacement : public QObject
@@ -86,36 +102,28 @@ private slots:
     // screen: the frame is centred then.
     void aFrameToldLaterCentresTheFrame()
     {
-        QWidget window;
-        window.resize(334, 293);
-        FramePlacement placement(window);
-        placement.centreOnScreen();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlacedWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
         const QMargins frame(0, 41, 0, 0);
-        placement.frameKnown(frame);
-        QTRY_COMPARE(window.geometry().topLeft(), centredClient(window, frame));
-        QVERIFY(window.geometry().topLeft() != centredClient(window, QMargins()));
+        w.placement.frameKnown(frame);
+        QTRY_COMPARE(w.clientCorner(), centredClient(w.window, frame));
+        QVERIFY(w.clientCorner() != centredClient(w.window, QMargins()));
     }
 
     // The frame told again (a theme changed, the window came back) moves the
     // window no more: by then the user may have moved it.
     void onlyTheFirstFrameToldMovesTheWindow()
     {
-        QWidget window;
-        window.resize(334, 293);
-        FramePlacement placement(window);
-        placement.centreOnScreen();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        placement.frameKnown(QMargins(1, 20, 1, 1));
-        QTRY_COMPARE(window.geometry().topLeft(), centredClient(window, QMargins(1, 20, 1, 1)));
-        const QPoint moved = window.geometry().topLeft() + QPoint(-100, 50);
-        window.move(window.pos() + QPoint(-100, 50));
-        QTRY_COMPARE(window.geometry().topLeft(), moved);
-        placement.frameKnown(QMargins(5, 29, 5, 5));
+        PlacedWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        w.placement.frameKnown(QMargins(1, 20, 1, 1));
+        QTRY_COMPARE(w.clientCorner(), centredClient(w.window, QMargins(1, 20, 1, 1)));
+        const QPoint moved = w.clientCorner() + QPoint(-100, 50);
+        w.window.move(w.window.pos() + QPoint(-100, 50));
+        QTRY_COMPARE(w.clientCorner(), moved);
+        w.placement.frameKnown(QMargins(5, 29, 5, 5));
         QTest::qWait(50);
-        QCOMPARE(window.geometry().topLeft(), moved);
+        QCOMPARE(w.clientCorner(), moved);
     }
 
     // A window manager that lets go of a hidden window may leave it at its
@@ -131,27 +139,23 @@ private slots:
     void aShownAgainWindowIsWhereItWas()
     {
         QFETCH(bool, minimisedFirst);
-        QWidget window;
-        window.resize(334, 293);
-        FramePlacement placement(window);
-        placement.centreOnScreen();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QPoint seen = window.geometry().topLeft() + QPoint(30, -40);
-        window.move(window.pos() + QPoint(30, -40));
-        QTRY_COMPARE(window.geometry().topLeft(), seen);
+        PlacedWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        const QPoint seen = w.clientCorner() + QPoint(30, -40);
+        w.window.move(w.window.pos() + QPoint(30, -40));
+        QTRY_COMPARE(w.clientCorner(), seen);
 
         if (minimisedFirst) {
-            window.showMinimized();
-            QTRY_VERIFY(window.isMinimized());
+            w.window.showMinimized();
+            QTRY_VERIFY(w.window.isMinimized());
         }
-        window.hide();
+        w.window.hide();
         // As a window manager that lets go of the window at its frame's corner.
-        window.setGeometry(QRect(seen - QPoint(0, 37), window.size()));
-        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(window.geometry().topLeft(), seen);
+        w.window.setGeometry(QRect(seen - QPoint(0, 37), w.window.size()));
+        w.window.setWindowState(w.window.windowState() & ~Qt::WindowMinimized);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QTRY_COMPARE(w.clientCorner(), seen);
     }
 };
 
