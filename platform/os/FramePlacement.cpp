@@ -7,17 +7,16 @@
 #include <QScreen>
 #include <QWidget>
 
-FramePlacement::FramePlacement(QWidget &window)
-    : m_window(window), m_watcher(new FrameExtentsWatcher(window, this))
+FramePlacement::FramePlacement(QWidget &window) : m_window(window)
 {
-    connect(m_watcher, &FrameExtentsWatcher::frameKnown, this, &FramePlacement::frameKnown);
+    auto *watcher = new FrameExtentsWatcher(window, this);
+    connect(watcher, &FrameExtentsWatcher::frameKnown, this, &FramePlacement::frameKnown);
     window.installEventFilter(this);
 }
 
 void FramePlacement::centreOnScreen()
 {
     const std::optional<QMargins> frame = requestFrameMargins(m_window);
-    m_centred = false;
     centre(frame.value_or(QMargins()));
     m_centred = frame.has_value();
 }

@@ -6,7 +6,6 @@
 
 #include <optional>
 
-class FrameExtentsWatcher;
 class QWidget;
 
 // Keeps a top-level window where it belongs. At the start its frame, the
@@ -36,7 +35,6 @@ private:
     void centre(const QMargins &devicePixels);
 
     QWidget &m_window;
-    FrameExtentsWatcher *m_watcher = nullptr;
     // Where the client area was last seen, or was put.
     std::optional<QPoint> m_place;
     // Centred with the frame the window manager told, or without a frame
