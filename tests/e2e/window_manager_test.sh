@@ -188,8 +188,16 @@ echo "$name: the open list of 3 tasks is $list_h px high"
 
 # 8. The log's clock uses the separator of LC_TIME; the durations keep ":".
 wait_for 5 bash -c "! xdotool search --onlyvisible --class hourwick | grep -qvx -e $id -e $(tray_icon)" || true
+# Stopped once the display has counted its first second, so that a busy
+# machine cannot make the run shorter than that.
+read -r x y _ _ < <(window_geometry "$id")
+running() { [ "$(pixel $((x + 320 * scale)) $((y + 78 * scale)))" = 017e26 ]; }
+display_text() { area_hash $((x + 60 * scale)) $((y + 10 * scale)) $((214 * scale)) $((65 * scale)); }
 click_design 55 111 # Start
-sleep 1.3
+wait_for 3 running || fail "the run did not start"
+at_start=$(display_text)
+counted() { [ "$(display_text)" != "$at_start" ]; }
+wait_for 5 counted || fail "the display did not count"
 click_design 166 111 # Stop
 logged() { [ -f "$prog/log.txt" ]; }
 wait_for 5 logged || fail "no log line"
