@@ -374,9 +374,12 @@ void MainWindow::minimise()
 {
     // Straight into the notification area when there is one: a window
     // minimised before the window manager has taken it keeps that state in
-    // the toolkit and would come back minimised at the next restore.
+    // the toolkit and would come back minimised at the next restore. One that
+    // the window manager still maps from the request it had not handled yet
+    // comes up minimised, not on the screen.
     if (m_services.tray->isAvailable()) {
         m_minimisedToTray = true;
+        markMinimisedStart(*this);
         hide();
     } else {
         showMinimized();

@@ -30,3 +30,8 @@ std::optional<QMargins> requestFrameMargins(QWidget &window);
 // Makes the next showing of a hidden window bring it up normal, not
 // minimised, whatever the window system kept from an earlier minimising.
 void clearMinimisedStart(QWidget &window);
+
+// Marks a window about to be hidden as one to start minimised: a window
+// manager that maps it after it was hidden, from a request it had not
+// handled yet, maps it minimised rather than on the screen.
+void markMinimisedStart(QWidget &window);

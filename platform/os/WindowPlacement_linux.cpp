@@ -85,20 +85,35 @@ std::optional<QMargins> requestFrameMargins(QWidget &window)
     return currentFrameMargins(window);
 }
 
-void clearMinimisedStart(QWidget &window)
+namespace {
+
+void setInitialState(QWidget &window, int state)
 {
     Display *display = x11Display();
     if (!display || !window.internalWinId())
         return;
-    // A window minimised once keeps "start iconic" in its hints; mapped with
-    // it, the window manager minimises it again at once.
     XWMHints *hints = XGetWMHints(display, window.internalWinId());
     if (!hints)
         return;
-    if ((hints->flags & StateHint) && hints->initial_state == IconicState) {
-        hints->initial_state = NormalState;
+    if (!(hints->flags & StateHint) || hints->initial_state != state) {
+        hints->flags |= StateHint;
+        hints->initial_state = state;
         XSetWMHints(display, window.internalWinId(), hints);
         XFlush(display);
     }
     XFree(hints);
+}
+
+} // namespace
+
+void clearMinimisedStart(QWidget &window)
+{
+    // A window minimised once keeps "start iconic" in its hints; mapped with
+    // it, the window manager minimises it again at once.
+    setInitialState(window, NormalState);
+}
+
+void markMinimisedStart(QWidget &window)
+{
+    setInitialState(window, IconicState);
 }

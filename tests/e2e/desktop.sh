@@ -2,7 +2,7 @@
 # own, and on request a session bus, a notification daemon (dunst, or
 # xfce-notifyd, or failing-notifications: one that cannot start), a tray host
 # (trayer, or panel: xfce4-panel), a window manager (wm or wm=openbox,
-# wm=xfwm4, wm=metacity, wm=fluxbox, wm=kwin_x11), KDE Plasma's shell
+# wm=xfwm4, wm=metacity, wm=fluxbox, wm=kwin_x11; its process in WM_PID), KDE Plasma's shell
 # (plasma), GNOME Shell with its AppIndicator extension (gnome) and a sound
 # server with a null sink (audio: PulseAudio, or
 # audio=pipewire: PipeWire with its PulseAudio server). Everything started here is
@@ -147,16 +147,19 @@ start_desktop() {
         ;;
       wm | wm=openbox)
         openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+        WM_PID=$!
         E2E_PIDS+=($!)
         wait_for 10 wm_ready || fail "no window manager"
         ;;
       wm=xfwm4)
         xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/xfwm4.log" 2>&1 &
+        WM_PID=$!
         E2E_PIDS+=($!)
         wait_for 10 wm_ready || fail "xfwm4 did not come up"
         ;;
       wm=metacity)
         metacity --replace --sm-disable --no-composite >"$E2E_TMP/metacity.log" 2>&1 &
+        WM_PID=$!
         E2E_PIDS+=($!)
         wait_for 10 wm_ready || fail "metacity did not come up"
         ;;
@@ -168,6 +171,7 @@ start_desktop() {
         echo "background: none" >"$E2E_TMP/fluxbox-home/.fluxbox/overlay"
         echo "session.styleOverlay: $E2E_TMP/fluxbox-home/.fluxbox/overlay" >"$E2E_TMP/fluxbox-home/.fluxbox/init"
         HOME=$E2E_TMP/fluxbox-home fluxbox >"$E2E_TMP/fluxbox.log" 2>&1 &
+        WM_PID=$!
         E2E_PIDS+=($!)
         wait_for 10 wm_ready || fail "fluxbox did not come up"
         ;;
@@ -175,6 +179,7 @@ start_desktop() {
         # Without compositing, as on a machine without a GPU.
         KWIN_COMPOSE=N XDG_DATA_HOME=$E2E_TMP/data XDG_CACHE_HOME=$E2E_TMP/cache \
           kwin_x11 --replace >"$E2E_TMP/kwin_x11.log" 2>&1 &
+        WM_PID=$!
         E2E_PIDS+=($!)
         wait_for 20 wm_ready || fail "kwin_x11 did not come up"
         ;;

@@ -2,8 +2,8 @@
 # The program under a real window manager (openbox, xfwm4, metacity, fluxbox
 # or kwin_x11, the first argument after the program; "scale2" after it runs
 # the program at a scale factor of 2): the start does not wait for the window
-# manager; a start into the notification area comes back at the first click
-# on the icon; the frame is centred on the work area; ten restores, by Hide
+# manager; a start into the notification area stays there though the window
+# manager is busy meanwhile, and comes back at the first click on the icon; the frame is centred on the work area; ten restores, by Hide
 # and a click on the icon and by minimising, each bring the window back to
 # its place; a spin edit is drawn at its full height; the window offers no
 # maximising; the dialogs' captions are exactly their texts; the task list's
@@ -48,9 +48,15 @@ watching() {
   grep -q _HOURWICK_E2E "$E2E_TMP/root-events"
 }
 wait_for 5 watching || fail "the root window's events cannot be watched"
+# The window manager is busy at the start, as at a login: stopped until the
+# program is in the notification area, it then handles the request to map
+# the window that the program has taken away meanwhile.
+kill -STOP "$WM_PID"
 QT_SCALE_FACTOR=$scale LOCPATH=$locales LC_TIME=fi_FI.UTF-8 "$prog/hourwick" >>"$E2E_TMP/program.log" 2>&1 &
 E2E_PIDS+=($!)
-wait_for 10 tray_icon || fail "no icon in the tray"
+wait_for 10 tray_icon || { kill -CONT "$WM_PID"; fail "no icon in the tray"; }
+sleep 0.5
+kill -CONT "$WM_PID"
 sleep 0.5
 main_window_gone || fail "a start into the notification area showed the window"
 
