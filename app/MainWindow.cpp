@@ -103,7 +103,7 @@ MainWindow::MainWindow(Session &session, const Services &services, QWidget *pare
     connect(&m_session, &Session::bringBackRequested, this, &MainWindow::bringBack);
     connect(&m_session, &Session::showAgainRequested, this, &MainWindow::showAgain);
     connect(&m_session, &Session::windowStateApplied, this, &MainWindow::applyShownState);
-    connect(&m_session, &Session::minimiseRequested, this, &QWidget::showMinimized);
+    connect(&m_session, &Session::minimiseRequested, this, &MainWindow::minimise);
     m_session.FormCreate();
 }
 
@@ -240,11 +240,6 @@ void MainWindow::createControls()
     setTabOrder(CheckBInactive, CheckBNotification);
     setTabOrder(CheckBNotification, SpinEditInactive);
     setTabOrder(SpinEditInactive, SpinEditNotification);
-}
-
-void MainWindow::centreOnScreen()
-{
-    centreFrameOnScreen(*this);
 }
 
 void MainWindow::endWithoutAsking()
@@ -396,6 +391,23 @@ void MainWindow::applyShownState(Session::WindowState state)
         QWidget::windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     QWidget::setWindowState(state == Session::WindowState::Maximised ? others | Qt::WindowMaximized
                                                                      : others);
+}
+
+void MainWindow::minimise()
+{
+    // Straight into the notification area when there is one: a window
+    // minimised before the window manager has taken it keeps that state in
+    // the toolkit and would come back minimised at the next restore. One that
+    // the window manager still maps from the request it had not handled yet
+    // comes up minimised, not on the screen.
+    if (m_services.tray->isAvailable()) {
+        m_minimisedToTray = true;
+        markMinimisedStart(*this);
+        hide();
+        reportShownState();
+    } else {
+        showMinimized();
+    }
 }
 
 void MainWindow::bringBack()

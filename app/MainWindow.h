@@ -51,9 +51,6 @@ public:
     MainWindow(Session &session, const Services &services, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Places the window, frame and all, in the middle of its screen's work area.
-    void centreOnScreen();
-
     // The end that the desktop session or a signal asks for: a run still on
     // is stopped as Stop stops it, then the window closes. Nothing waits for
     // an answer from here on; failures go to the standard error.
@@ -90,6 +87,8 @@ private:
     void bringBack();
     void showAgain();
     void applyShownState(Session::WindowState state);
+    // The minimise a stored state asks for.
+    void minimise();
     // Tells the session the state the window is in now.
     void reportShownState();
     Session::WindowState shownState() const;

@@ -7,6 +7,7 @@
 #include "FileSizeLimit.h"
 #include "FileStore.h"
 #include "FontWarmup.h"
+#include "FramePlacement.h"
 #include "IdleSourceFactory.h"
 #include "LocalClock.h"
 #include "MainWindow.h"
@@ -171,7 +172,8 @@ int main(int argc, char *argv[])
     };
     QObject::connect(&termination, &TerminationSignals::received, &window, endWithoutAsking);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, endWithoutAsking);
-    window.centreOnScreen();
+    FramePlacement placement(window);
+    placement.centreOnScreen();
     window.show();
     // Once the settings are applied: the other copies of the program reach
     // this one through the session, as the window's gestures do.

@@ -1,7 +1,6 @@
 #include "WindowPlacement.h"
 
-#include <QScreen>
-#include <QWidget>
+#include <cmath>
 
 QPoint centredFramePosition(const QRect &area, const QSize &client, const QMargins &frame)
 {
@@ -10,12 +9,11 @@ QPoint centredFramePosition(const QRect &area, const QSize &client, const QMargi
             area.y() + (area.height() - outer.height()) / 2};
 }
 
-void centreFrameOnScreen(QWidget &window)
+QMargins logicalFrameMargins(const QMargins &devicePixels, qreal devicePixelRatio)
 {
-    const QMargins frame = expectedFrameMargins(window);
-    const QPoint corner =
-        centredFramePosition(window.screen()->availableGeometry(), window.size(), frame);
-    // The client area goes inside the frame; placing the client area is the
-    // same on every system, whether the toolkit knows the frame yet or not.
-    window.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window.size()));
+    const auto logical = [devicePixelRatio](int pixels) {
+        return static_cast<int>(std::lround(pixels / devicePixelRatio));
+    };
+    return {logical(devicePixels.left()), logical(devicePixels.top()),
+            logical(devicePixels.right()), logical(devicePixels.bottom())};
 }

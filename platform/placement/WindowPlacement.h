@@ -5,20 +5,33 @@
 #include <QRect>
 #include <QSize>
 
-class QWidget;
+#include <optional>
 
-// Places a top-level window that is not shown yet so that its frame, the
-// window as the user sees it, is centred on its screen's work area.
-void centreFrameOnScreen(QWidget &window);
+class QWidget;
 
 // The top-left corner of a frame around a client area of the given size,
 // centred on the area.
 QPoint centredFramePosition(const QRect &area, const QSize &client, const QMargins &frame);
 
-// The frame the window manager will put around the window when it is shown;
-// none without a window manager.
-QMargins expectedFrameMargins(QWidget &window);
+// Frame extents as the window manager gives them, in device pixels, turned
+// into the logical pixels the window's geometry is in.
+QMargins logicalFrameMargins(const QMargins &devicePixels, qreal devicePixelRatio);
+
+// The frame the window manager has put around the window, in device pixels:
+// none (no margins) without a window manager, and nothing while the window
+// manager has not told it yet.
+std::optional<QMargins> currentFrameMargins(QWidget &window);
+
+// Asks the window manager for the frame it puts around the window, and gives
+// the frame in device pixels when it is known already; none without a window
+// manager. The answer may come later: FrameExtentsWatcher tells it.
+std::optional<QMargins> requestFrameMargins(QWidget &window);
 
 // Makes the next showing of a hidden window bring it up normal, not
 // minimised, whatever the window system kept from an earlier minimising.
 void clearMinimisedStart(QWidget &window);
+
+// Marks a window about to be hidden as one to start minimised: a window
+// manager that maps it after it was hidden, from a request it had not
+// handled yet, maps it minimised rather than on the screen.
+void markMinimisedStart(QWidget &window);

@@ -8,10 +8,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <chrono>
-#include <optional>
-#include <thread>
-
 namespace {
 
 Display *x11Display()
@@ -36,8 +32,9 @@ bool hasWindowManager(Display *display)
     return found;
 }
 
-std::optional<QMargins> frameExtents(Display *display, Window window, Atom extents)
+std::optional<QMargins> frameExtents(Display *display, Window window)
 {
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
     Atom type = None;
     int format = 0;
     unsigned long count = 0, left = 0;
@@ -56,15 +53,27 @@ std::optional<QMargins> frameExtents(Display *display, Window window, Atom exten
 
 } // namespace
 
-QMargins expectedFrameMargins(QWidget &window)
+std::optional<QMargins> currentFrameMargins(QWidget &window)
 {
     Display *display = x11Display();
-    if (!display || !hasWindowManager(display))
-        return {};
+    if (!display || !window.internalWinId())
+        return std::nullopt;
+    if (!hasWindowManager(display))
+        return QMargins();
+    return frameExtents(display, window.internalWinId());
+}
+
+std::optional<QMargins> requestFrameMargins(QWidget &window)
+{
+    Display *display = x11Display();
+    if (!display)
+        return std::nullopt;
+    if (!hasWindowManager(display))
+        return QMargins();
     // The window manager tells the frame of a window it has not framed yet
-    // when asked (_NET_REQUEST_FRAME_EXTENTS); the answer comes as a property.
+    // when asked (_NET_REQUEST_FRAME_EXTENTS); the answer comes as a
+    // property, later, or only once the window is framed.
     const Window id = window.winId();
-    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
     XEvent request{};
     request.xclient.type = ClientMessage;
     request.xclient.window = id;
@@ -73,32 +82,38 @@ QMargins expectedFrameMargins(QWidget &window)
     XSendEvent(display, DefaultRootWindow(display), False,
                SubstructureRedirectMask | SubstructureNotifyMask, &request);
     XFlush(display);
-    // A window manager that does not answer leaves the window unframed in
-    // the reckoning, as without one.
-    using namespace std::chrono_literals;
-    const auto giveUp = std::chrono::steady_clock::now() + 300ms;
-    while (std::chrono::steady_clock::now() < giveUp) {
-        if (const std::optional<QMargins> margins = frameExtents(display, id, extents))
-            return *margins;
-        std::this_thread::sleep_for(5ms);
-    }
-    return {};
+    return currentFrameMargins(window);
 }
 
-void clearMinimisedStart(QWidget &window)
+namespace {
+
+void setInitialState(QWidget &window, int state)
 {
     Display *display = x11Display();
     if (!display || !window.internalWinId())
         return;
-    // A window minimised once keeps "start iconic" in its hints; mapped with
-    // it, the window manager minimises it again at once.
     XWMHints *hints = XGetWMHints(display, window.internalWinId());
     if (!hints)
         return;
-    if ((hints->flags & StateHint) && hints->initial_state == IconicState) {
-        hints->initial_state = NormalState;
+    if (!(hints->flags & StateHint) || hints->initial_state != state) {
+        hints->flags |= StateHint;
+        hints->initial_state = state;
         XSetWMHints(display, window.internalWinId(), hints);
         XFlush(display);
     }
     XFree(hints);
+}
+
+} // namespace
+
+void clearMinimisedStart(QWidget &window)
+{
+    // A window minimised once keeps "start iconic" in its hints; mapped with
+    // it, the window manager minimises it again at once.
+    setInitialState(window, NormalState);
+}
+
+void markMinimisedStart(QWidget &window)
+{
+    setInitialState(window, IconicState);
 }

@@ -1,6 +1,8 @@
 #include "SpinEdit.h"
 
 #include <QLineEdit>
+#include <QStyleOptionSpinBox>
+#include <QStylePainter>
 
 namespace {
 
@@ -95,4 +97,17 @@ QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
     if (value() > m_range.minimum)
         enabled |= StepDownEnabled;
     return enabled;
+}
+
+void SpinEdit::paintEvent(QPaintEvent *)
+{
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    // The Fusion style draws a spin box one pixel inside its rectangle at the
+    // top and at the bottom; the field is drawn at its full height, as tall
+    // as the controls beside it.
+    if (style()->name() == QLatin1String("fusion"))
+        option.rect.adjust(0, -1, 0, 1);
+    QStylePainter painter(this);
+    painter.drawComplexControl(QStyle::CC_SpinBox, option);
 }

@@ -31,6 +31,7 @@ signals:
 
 protected:
     StepEnabled stepEnabled() const override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     int valueOf(const QString &text) const;

@@ -140,8 +140,12 @@ private slots:
         }
         MainWindow &w = f.show();
         QTRY_VERIFY(!w.isVisible());
+        // Hidden straight away, not minimised first: a window minimised
+        // before the window manager has taken it would come back minimised.
+        QVERIFY(!w.isMinimized());
         emit f.tray.clicked();
         QVERIFY(w.isVisible());
+        QVERIFY(!w.isMinimized());
     }
 };
 

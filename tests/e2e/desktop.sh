@@ -2,7 +2,9 @@
 # own, and on request a session bus, a notification daemon (dunst, or
 # xfce-notifyd, or failing-notifications: one that cannot start), a tray host
 # (trayer, or panel: xfce4-panel), a window manager (wm or wm=openbox,
-# wm=xfwm4) and a sound server with a null sink (audio: PulseAudio, or
+# wm=xfwm4, wm=metacity, wm=fluxbox, wm=kwin_x11; its process in WM_PID), KDE Plasma's shell
+# (plasma), GNOME Shell with its AppIndicator extension (gnome) and a sound
+# server with a null sink (audio: PulseAudio, or
 # audio=pipewire: PipeWire with its PulseAudio server). Everything started here is
 # stopped on exit. Source it, then call start_desktop with the parts the test
 # needs, in the order they start.
@@ -145,19 +147,114 @@ start_desktop() {
         ;;
       wm | wm=openbox)
         openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+        WM_PID=$!
         E2E_PIDS+=($!)
         wait_for 10 wm_ready || fail "no window manager"
         ;;
       wm=xfwm4)
         xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/xfwm4.log" 2>&1 &
+        WM_PID=$!
         E2E_PIDS+=($!)
         wait_for 10 wm_ready || fail "xfwm4 did not come up"
+        ;;
+      wm=metacity)
+        metacity --replace --sm-disable --no-composite >"$E2E_TMP/metacity.log" 2>&1 &
+        WM_PID=$!
+        E2E_PIDS+=($!)
+        wait_for 10 wm_ready || fail "metacity did not come up"
+        ;;
+      wm=fluxbox)
+        # fluxbox keeps its settings in ~/.fluxbox: a home of its own for them,
+        # with a style that sets no background (its setter would show a
+        # message window when it finds no image viewer).
+        mkdir -p "$E2E_TMP/fluxbox-home/.fluxbox"
+        echo "background: none" >"$E2E_TMP/fluxbox-home/.fluxbox/overlay"
+        echo "session.styleOverlay: $E2E_TMP/fluxbox-home/.fluxbox/overlay" >"$E2E_TMP/fluxbox-home/.fluxbox/init"
+        HOME=$E2E_TMP/fluxbox-home fluxbox >"$E2E_TMP/fluxbox.log" 2>&1 &
+        WM_PID=$!
+        E2E_PIDS+=($!)
+        wait_for 10 wm_ready || fail "fluxbox did not come up"
+        ;;
+      wm=kwin_x11)
+        # Without compositing, as on a machine without a GPU.
+        KWIN_COMPOSE=N XDG_DATA_HOME=$E2E_TMP/data XDG_CACHE_HOME=$E2E_TMP/cache \
+          kwin_x11 --replace >"$E2E_TMP/kwin_x11.log" 2>&1 &
+        WM_PID=$!
+        E2E_PIDS+=($!)
+        wait_for 20 wm_ready || fail "kwin_x11 did not come up"
+        ;;
+      plasma)
+        # KDE Plasma's own shell on X11, after bus and wm=kwin_x11: its panel
+        # with the system tray (a StatusNotifierItem host) and its
+        # notification server, with KDE's StatusNotifierWatcher in kded5. The
+        # session says it is Plasma, as a Plasma session does.
+        export XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
+        local plasma_env=(env XDG_DATA_HOME="$E2E_TMP/data" XDG_CACHE_HOME="$E2E_TMP/cache")
+        "${plasma_env[@]}" /usr/lib/*/libexec/kactivitymanagerd >"$E2E_TMP/kactivitymanagerd.log" 2>&1 &
+        E2E_PIDS+=($!)
+        "${plasma_env[@]}" kded5 >"$E2E_TMP/kded5.log" 2>&1 &
+        E2E_PIDS+=($!)
+        wait_for 20 dbus-send --session --print-reply --dest=org.kde.kded5 /kded org.kde.kded5.loadModule \
+          string:statusnotifierwatcher || fail "kded5 did not start its StatusNotifierWatcher"
+        "${plasma_env[@]}" plasmashell >"$E2E_TMP/plasmashell.log" 2>&1 &
+        E2E_PIDS+=($!)
+        wait_for 30 sni_host || fail "Plasma's tray did not come up"
+        wait_for 10 notification_daemon || fail "Plasma's notification server did not come up"
+        ;;
+      gnome)
+        start_gnome_shell
         ;;
       audio) start_sound_server pulseaudio ;;
       audio=pipewire) start_sound_server pipewire ;;
       *) fail "unknown desktop part $part" ;;
     esac
   done
+}
+
+# GNOME Shell on X11, window manager and compositor, after bus: its top bar
+# with the AppIndicator extension (a StatusNotifierWatcher and host), and its
+# notification service, which the shell starts from the bus. The shell asks
+# the system bus for the login manager and UPower, and takes systemd's login
+# manager when /run/systemd/seats exists: it gets a system bus of its own
+# with nothing on it, and does not see /run/systemd, so that it takes its
+# stand-in login manager. Its settings are kept in a file of its own.
+start_gnome_shell() {
+  export XDG_CURRENT_DESKTOP=GNOME GSETTINGS_BACKEND=keyfile
+  gsettings set org.gnome.shell enabled-extensions "['ubuntu-appindicators@ubuntu.com']"
+  cp /usr/share/dbus-1/services/org.gnome.Shell.Notifications.service "$E2E_SERVICES/"
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.ReloadConfig >/dev/null
+  cat >"$E2E_TMP/system-bus.conf" <<CONF
+<busconfig>
+  <type>system</type>
+  <listen>unix:path=$E2E_TMP/system-bus</listen>
+  <policy context="default">
+    <allow send_destination="*"/>
+    <allow receive_sender="*"/>
+    <allow own="*"/>
+    <allow user="*"/>
+  </policy>
+</busconfig>
+CONF
+  E2E_PIDS+=($(dbus-daemon --config-file="$E2E_TMP/system-bus.conf" --fork --print-pid=1))
+  # A mount namespace of its own needs root, or a user namespace that maps it.
+  local namespace=(unshare --mount)
+  [ "$(id -u)" -eq 0 ] || namespace=(unshare --map-root-user --mount)
+  DBUS_SYSTEM_BUS_ADDRESS=unix:path=$E2E_TMP/system-bus XDG_DATA_HOME=$E2E_TMP/data XDG_CACHE_HOME=$E2E_TMP/cache \
+    "${namespace[@]}" sh -c 'mount -t tmpfs none /run/systemd && exec gnome-shell --x11 --replace' \
+    >"$E2E_TMP/gnome-shell.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 30 sni_host || fail "GNOME Shell's AppIndicator extension did not come up"
+  wait_for 10 notification_daemon || fail "GNOME Shell's notification service did not come up"
+  # The shell opens its overview once it has started; the desktop is what
+  # users work on.
+  overview() { # true|false
+    dbus-send --session --print-reply --dest=org.gnome.Shell /org/gnome/Shell org.freedesktop.DBus.Properties.Get \
+      string:org.gnome.Shell string:OverviewActive | grep -q "boolean $1"
+  }
+  wait_for 10 overview true || fail "GNOME Shell did not open its overview"
+  dbus-send --session --print-reply --dest=org.gnome.Shell /org/gnome/Shell org.freedesktop.DBus.Properties.Set \
+    string:org.gnome.Shell string:OverviewActive variant:boolean:false >/dev/null
+  wait_for 10 overview false || fail "GNOME Shell's overview did not close"
 }
 
 # A sound server with a null sink "null", the default sink: PulseAudio, or
@@ -248,6 +345,82 @@ pixel() {
     sed -E 's/.*#([0-9A-Fa-f]{6}).*/\1/' | tr 'A-F' 'a-f'
 }
 
+# The items registered with the session's StatusNotifierWatcher, one a line.
+sni_items() {
+  dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+    string:RegisteredStatusNotifierItems | sed -n 's/^ *string "\(.*\)"$/\1/p' | grep .
+}
+
+# Sets SNI_SERVICE and SNI_PATH to the first item registered: a bus name and
+# the item's object path after "/" (KDE's watcher) or "@" (GNOME Shell's
+# extension), or a bus name alone for the usual path.
+first_sni_item() {
+  local item
+  item=$(sni_items | head -n 1) || return 1
+  SNI_SERVICE=${item%%[/@]*} SNI_PATH=/StatusNotifierItem
+  [[ "$item" == *[/@]/* ]] && SNI_PATH=/${item#*[/@]/}
+  return 0
+}
+
+sni_tooltip() {
+  dbus-send --session --print-reply --dest="$SNI_SERVICE" "$SNI_PATH" \
+    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:ToolTip
+}
+
+# Settings with one task and "Notification" ticked with a period of 10 s.
+write_reminder_settings() { # dir task
+  printf '%s\r\n' "[Form1]" "ComboBoxTask_ItemIndex=0" "CheckBNotification_Checked=TRUE" \
+    "SpinEditNotification_Value=00000000000000A00240" "" \
+    "[Form1\\ComboBoxTask_Items]" "Count=1" "Item0=$2" "" >"$1/hourwick.ini"
+}
+
+# Hides the window by its Hide button, clicks at a point of the screen and
+# waits for the window to come back; says how long that took.
+restore_by_click() { # x y what
+  click_at "$(main_window)" 276 111 # Hide
+  wait_for 5 main_window_gone || fail "Hide left the window on screen"
+  local clicked
+  clicked=$(now_ms)
+  xdotool mousemove "$1" "$2" click 1
+  wait_for 5 main_window_shown || fail "a click on $3 did not bring the window back"
+  echo "a click on $3 brought the window back after $(($(now_ms) - clicked)) ms"
+}
+
+# Hides the window and waits for the reminder at second 10 of the run begun
+# at RUN_STARTED to reach the desktop's notification server, whose name is
+# checked; the calls are in $E2E_TMP/bus.log (dbus-monitor).
+reminder_sent_to() { # server-name
+  click_at "$(main_window)" 276 111 # Hide
+  wait_for 5 main_window_gone || fail "Hide left the window on screen"
+  notified() { grep -qF 'string "Time: 00:10"' "$E2E_TMP/bus.log"; }
+  wait_for 15 notified || fail "no reminder reached the notification server"
+  echo "the reminder was sent $(($(now_ms) - RUN_STARTED)) ms after Start"
+  dbus-send --session --print-reply --dest=org.freedesktop.Notifications /org/freedesktop/Notifications \
+    org.freedesktop.Notifications.GetServerInformation | grep -q "string \"$1\"" ||
+    fail "the notification server is not $1's"
+}
+
+# The mean colour of an area of an image file, as rrggbb.
+mean_colour() { # file x y width height
+  convert "$1" -crop "$4x$5+$2+$3" -scale '1x1!' -depth 8 txt:- | tail -n 1 |
+    sed -E 's/.*#([0-9A-Fa-f]{6}).*/\1/'
+}
+
+# The program's icon drawn within a screen area, where nothing else is green
+# (a panel's notification area): the middle of the box around its green, as
+# "x y". Fails when fewer than 20 pixels are green.
+green_icon() { # x y width height
+  import -window root -crop "$3x$4+$1+$2" -depth 8 txt:- |
+    awk -F'[,: ()]+' -v ox="$1" -v oy="$2" '
+      NR > 1 && $9 > $8 + 40 && $9 > $10 + 40 {
+        n++
+        if (n == 1 || $1 < x0) x0 = $1; if ($1 > x1) x1 = $1
+        if (n == 1 || $2 < y0) y0 = $2; if ($2 > y1) y1 = $2
+      }
+      END { if (n < 20) exit 1; print ox + int((x0 + x1) / 2), oy + int((y0 + y1) / 2) }'
+}
+
 # A hash of a screen area, to tell whether it changed.
 area_hash() {
   import -window root -crop "$3x$4+$1+$2" -depth 8 rgb:- | md5sum | cut -d' ' -f1
@@ -263,7 +436,7 @@ click_at() {
 
 # The program's icon in the XEmbed tray: a small window of the program's.
 tray_icon() {
-  local id
+  local id w h
   for id in $(xdotool search --class hourwick 2>/dev/null); do
     read -r _ _ w h < <(window_geometry "$id")
     if [ "$w" -gt 1 ] && [ "$w" -le 64 ] && [ "$h" -le 64 ]; then

@@ -2,9 +2,12 @@
 
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <limits>
+#include <memory>
 
 class TstSpinEdit : public QObject
 {
@@ -13,6 +16,28 @@ class TstSpinEdit : public QObject
     static QString textOf(SpinEdit &spin) { return spin.findChild<QLineEdit *>()->text(); }
 
 private slots:
+    // The field's outline is drawn in its first and last rows, as it is in its
+    // first and last columns: the field looks as tall as its geometry.
+    void theFrameTakesTheWholeHeight()
+    {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+        SpinEdit spin({10, 1000});
+        spin.setStyle(fusion.get());
+        spin.resize(50, 20);
+        spin.setValue(120);
+        const QImage image = spin.grab().toImage();
+        const int background = qGray(spin.palette().color(QPalette::Window).rgb());
+        const auto isOutline = [&](int x, int y) {
+            return qGray(image.pixel(x, y)) < background - 40;
+        };
+        const int x = image.width() / 4, y = image.height() / 2;
+        QVERIFY(isOutline(0, y));
+        QVERIFY(isOutline(image.width() - 1, y));
+        QVERIFY2(isOutline(x, 0), "no outline in the first row");
+        QVERIFY2(isOutline(x, image.height() - 1), "no outline in the last row");
+        QVERIFY(!isOutline(x, 1));
+    }
+
     void assignmentCrops_data()
     {
         QTest::addColumn<double>("assigned");
