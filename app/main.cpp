@@ -24,7 +24,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QDesktopServices>
-#include <QDir>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -38,12 +37,11 @@ QString toQString(const std::filesystem::path &path)
 }
 
 // Where this copy keeps its files. The install layout the build was
-// configured for comes from data/CMakeLists.txt.
+// configured for comes from data/CMakeLists.txt (data/windows/ on Windows).
 ProgramPlaces currentPlaces()
 {
-    return programPlaces(QCoreApplication::applicationDirPath().toStdU16String(),
-                         {HOURWICK_INSTALL_BINDIR, HOURWICK_RESOURCEDIR_FROM_BINDIR},
-                         qgetenv("XDG_DATA_HOME").toStdString(), QDir::homePath().toStdU16String());
+    return thisCopysPlaces(QCoreApplication::applicationDirPath().toStdU16String(),
+                           {HOURWICK_INSTALL_BINDIR, HOURWICK_RESOURCEDIR_FROM_BINDIR});
 }
 
 // A report from the log: no window, no single-instance guard, no file written.

@@ -39,3 +39,13 @@ ProgramPlaces programPlaces(const std::filesystem::path &programDirectory,
         places.resources = (programDirectory / layout.resourceDirectory).lexically_normal();
     return places;
 }
+
+ProgramPlaces recordedInstallPlaces(const std::filesystem::path &programDirectory,
+                                    const std::filesystem::path &recordedDirectory,
+                                    const std::filesystem::path &roamingData)
+{
+    ProgramPlaces places{programDirectory, programDirectory};
+    if (sameDirectory(programDirectory, recordedDirectory) && roamingData.is_absolute())
+        places.data = roamingData / "Hourwick";
+    return places;
+}
