@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The notification area under Wine's shell, docked in an X tray host: the
+# icon is there, its tip names the running task, the window hidden by Hide
+# comes back with a click on the icon, and a balloon (the notification at
+# run second 10) appears and is gone 5 s after it was asked for, although
+# the shell would keep it 10 s.
+source "$(dirname "$0")/wine.sh"
+
+start_wine_desktop wm tray
+copy_program
+printf '%s\r\n' "[Form1]" "CheckBNotification_Checked=TRUE" \
+  "SpinEditNotification_Value=00000000000000A00240" >"$PROG/hourwick.ini"
+start_program
+wait_for 10 tray_icon || fail "no icon in the tray"
+icon=$(tray_icon)
+begin=$(now_ms)
+start_run
+
+# The tip: the pointer rests on the icon.
+tip_of_task() { shown_tips | grep -Eq '^My work: 00:0[0-9]$'; }
+xdotool mousemove --window "$icon" 8 8 sleep 0.1 mousemove --window "$icon" 10 10
+wait_for 10 tip_of_task || fail "the tip does not name the running task: $(shown_tips)"
+xdotool mousemove 600 900
+
+# Hide, then one click on the icon brings the window back.
+click_at "$(main_window)" 276 111
+wait_for 5 main_window_gone || fail "Hide did not hide the window"
+xdotool mousemove --window "$icon" 10 10 click 1
+wait_for 5 main_window_shown || fail "a click on the icon did not bring the window back"
+running || fail "the run did not go on while the window was hidden"
+xdotool mousemove 600 900
+
+# The balloon: a window of the shell's larger than the tip.
+balloon() {
+  local id h
+  for id in $(xdotool search --onlyvisible --class explorer.exe 2>/dev/null); do
+    read -r _ _ _ h < <(window_geometry "$id")
+    [ "$h" -gt 40 ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+wait_for 20 balloon || fail "no balloon by run second 10"
+shown=$(($(now_ms) - begin))
+shown_tips | grep -qx 'Time: 00:10' || fail "the balloon does not say Time: 00:10: $(shown_tips)"
+import -window root "$ARTIFACTS/windows-balloon.png"
+no_balloon() { ! balloon; }
+wait_for 10 no_balloon || fail "the balloon stayed"
+gone=$(($(now_ms) - begin))
+echo "the balloon of run second 10 was seen after $shown ms and was gone after $gone ms"
+# Asked for at run second 10 (a second after Start at most), taken away 5 s
+# later: the shell's own 10 s would end past 20 s.
+[ "$gone" -ge 14500 ] && [ "$gone" -le 17500 ] || fail "the balloon was gone after $gone ms, not 15 s"
+stop_run
+end_program
