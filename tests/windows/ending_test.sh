@@ -29,10 +29,10 @@ wait_for 10 main_window_gone || fail "the killed program's window stayed"
 start_program
 [ ! -e "$PROG/hourwick.run" ] || fail "the record of the killed run is still there"
 [ "$(lines_of "$PROG/log.txt" | wc -l)" -eq 3 ] || fail "the killed run was not logged: $(lines_of "$PROG/log.txt")"
+# The record keeps the ticks once a minute: a run killed within its first
+# minute is kept with none.
 line=$(lines_of "$PROG/log.txt" | tail -n 1)
-[[ "$line" =~ \ \ \ 00:00:0([234])\ \ \ 00:00:0[0-9]\ \ \ My\ work$ ]] || fail "the kept run's log line is '$line'"
-kept=${BASH_REMATCH[1]}
-total=$(grep -a '^Item0=' "$PROG/hourwick.ini" | tr -d '\r' | sed 's/^Item0=My work @ //')
-[ "$total" -eq $((ended + kept)) ] || fail "the total is $total after runs of $ended and $kept s"
+[[ "$line" =~ \ \ \ 00:00:00\ \ \ 00:00:0$ended\ \ \ My\ work$ ]] || fail "the kept run's log line is '$line'"
+grep -aqx $'Item0=My work @ '"$ended"$'\r' "$PROG/hourwick.ini" || fail "the kept run changed the total: $(grep -a Item0 "$PROG/hourwick.ini")"
 end_program
-echo "windows ending test: the session's end kept $ended s, the restart after a kill $kept s"
+echo "windows ending test: the session's end kept $ended s, the start after a kill logged the killed run"

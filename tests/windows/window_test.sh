@@ -34,10 +34,11 @@ sleep 1.2
 stop_run
 [ "$(lines_of "$PROG/log.txt" | wc -l)" -eq 3 ] || fail "the log has $(lines_of "$PROG/log.txt" | wc -l) lines after two runs"
 second=$(lines_of "$PROG/log.txt" | tail -n 1 | awk '{print $3}')
+second=$((10#${second##*:}))
 total=$(grep -a '^Item0=' "$PROG/hourwick.ini" | tr -d '\r' | sed 's/^Item0=My work @ //')
-[ "$total" -eq $((seconds + 10#${second##*:})) ] || fail "the total is $total after runs of $seconds and $second"
+[ "$total" -eq $((seconds + second)) ] || fail "the total is $total after runs of $seconds and $second"
 lines_of "$PROG/log.txt" | tail -n 1 | grep -q "   $(printf '00:00:%02d' "$total")   My work\$" ||
   fail "the second log line does not show the total $total"
 [ ! -e "$PROG/hourwick.run" ] || fail "the record of the run stayed after Stop"
 end_program
-echo "windows window test: ${w}x${h}, runs of $seconds and ${second##*:} s make $total"
+echo "windows window test: ${w}x${h}, runs of $seconds and $second s make $total"

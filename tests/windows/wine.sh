@@ -33,9 +33,10 @@ start_program() {
   wait_for 60 main_window || fail "the main window did not appear"
 }
 
-# Ends the program as its close box does and waits until it is gone.
+# Ends the program as its close box does (the window manager's Alt+F4 asks
+# the window to close) and waits until it is gone.
 end_program() {
-  xdotool windowclose "$(main_window)" 2>/dev/null || true
+  xdotool windowactivate --sync "$(main_window)" key alt+F4
   wait_for 20 process_gone "$PROGRAM" || fail "the program did not end when its window closed"
 }
 

@@ -50,8 +50,15 @@ protected:
         return text;
     }
 
+    // A path in UTF-8, as the module takes it.
+    static std::string utf8(const std::filesystem::path &path)
+    {
+        const std::u8string text = path.u8string();
+        return std::string(text.begin(), text.end());
+    }
+
     TempDirectory m_dir;
-    const std::string m_wave = (m_dir / "timer.wav").string();
+    const std::string m_wave = utf8(m_dir / "timer.wav");
     HMODULE m_module = nullptr;
     void (*m_report)(char *, int) = nullptr;
     std::unique_ptr<LoopedSound> m_sound;
@@ -86,9 +93,26 @@ TEST_F(PlaySoundCalls, ALoopStillPlayingIsStoppedWhenTheModuleLetsGo)
 
 TEST_F(PlaySoundCalls, AFileWithoutSoundIsStillHandedToTheSystem)
 {
-    const std::string missing = (m_dir / "missing.wav").string();
+    const std::string missing = utf8(m_dir / "missing.wav");
     EXPECT_FALSE(m_sound->play(missing, true));
     EXPECT_EQ(calls(), missing + " 20009\n");
+}
+
+// The name reaches PlaySoundA in the ANSI code page; a folder the code page
+// cannot name is given by its short form. Either way the name is the file's.
+TEST_F(PlaySoundCalls, AFolderOfAnyNameIsNamedSoThatTheSystemFindsTheFile)
+{
+    const std::filesystem::path folder = m_dir.path() / std::filesystem::path(u8"Мої програми ✓");
+    std::filesystem::create_directory(folder);
+    std::filesystem::copy_file(m_dir / "timer.wav", folder / "timer.wav");
+    EXPECT_TRUE(m_sound->play(utf8(folder / "timer.wav"), true));
+    std::string call = calls();
+    ASSERT_GT(call.size(), 7u) << call;
+    const std::string name = call.substr(0, call.size() - 7);
+    EXPECT_EQ(call.substr(name.size()), " 20009\n");
+    const DWORD attributes = GetFileAttributesA(name.c_str());
+    EXPECT_NE(attributes, INVALID_FILE_ATTRIBUTES) << name;
+    EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::path(name), folder / "timer.wav")) << name;
 }
 
 } // namespace
