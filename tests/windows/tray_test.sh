@@ -16,9 +16,12 @@ icon=$(tray_icon)
 begin=$(now_ms)
 start_run
 
-# The tip: the pointer rests on the icon.
-tip_of_task() { shown_tips | grep -Eq '^My work: 00:0[0-9]$'; }
-xdotool mousemove --window "$icon" 8 8 sleep 0.1 mousemove --window "$icon" 10 10
+# The tip: the shell shows it when the pointer has moved over the icon and rests.
+tip_of_task() {
+  xdotool mousemove --window "$icon" $((6 + RANDOM % 8)) 10
+  sleep 0.3
+  shown_tips | grep -Eq '^My work: 00:0[0-9]$'
+}
 wait_for 10 tip_of_task || fail "the tip does not name the running task: $(shown_tips)"
 xdotool mousemove 600 900
 
