@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The notification area under Wine's shell, docked in an X tray host: the
-# icon is there, its tip names the running task, the window hidden by Hide
+# icon is there, with no tip before the first tick; its tip names the running
+# task and keeps the last one after Stop; the window hidden by Hide
 # comes back with a click on the icon, and a balloon (the notification at
 # run second 10) appears and is gone 5 s after it was asked for, although
 # the shell would keep it 10 s.
@@ -13,23 +14,27 @@ printf '%s\r\n' "[Form1]" "CheckBNotification_Checked=TRUE" \
 start_program
 wait_for 10 tray_icon || fail "no icon in the tray"
 icon=$(tray_icon)
+[ -z "$(shown_tips | grep '^tip: ')" ] || fail "the icon has a tip before the first tick: $(shown_tips)"
 begin=$(now_ms)
 start_run
 
-# The tip: the shell shows it when the pointer has moved over the icon and rests.
-tip_of_task() {
-  xdotool mousemove --window "$icon" $((6 + RANDOM % 8)) 10
-  sleep 0.3
-  shown_tips | grep -Eq '^My work: 00:0[0-9]$'
-}
+# The tip the shell shows when the pointer rests on the icon.
+tip_of_task() { shown_tips | grep -Eq '^tip: My work: 00:0[0-9]$'; }
 wait_for 10 tip_of_task || fail "the tip does not name the running task: $(shown_tips)"
-xdotool mousemove 600 900
 
 # Hide, then one click on the icon brings the window back.
 click_at "$(main_window)" 276 111
 wait_for 5 main_window_gone || fail "Hide did not hide the window"
-xdotool mousemove --window "$icon" 10 10 click 1
-wait_for 5 main_window_shown || fail "a click on the icon did not bring the window back"
+# Wine's shell sometimes leaves the docked icon undrawn for a moment, and a
+# click then meets nothing: a second one is allowed, and said.
+click_icon() { xdotool mousemove --window "$icon" 8 8 sleep 0.2 mousemove --window "$icon" 10 10 sleep 0.3 click 1; }
+click_icon
+if ! wait_for 5 main_window_shown; then
+  echo "the first click on the icon was lost; clicking again"
+  import -window root "$ARTIFACTS/windows-lost-click.png"
+  click_icon
+  wait_for 5 main_window_shown || fail "two clicks on the icon did not bring the window back"
+fi
 running || fail "the run did not go on while the window was hidden"
 xdotool mousemove 600 900
 
@@ -44,7 +49,7 @@ balloon() {
 }
 wait_for 20 balloon || fail "no balloon by run second 10"
 shown=$(($(now_ms) - begin))
-shown_tips | grep -qx 'Time: 00:10' || fail "the balloon does not say Time: 00:10: $(shown_tips)"
+shown_tips | grep -qx 'shown: Time: 00:10' || fail "the balloon does not say Time: 00:10: $(shown_tips)"
 import -window root "$ARTIFACTS/windows-balloon.png"
 no_balloon() { ! balloon; }
 wait_for 10 no_balloon || fail "the balloon stayed"
@@ -54,4 +59,9 @@ echo "the balloon of run second 10 was seen after $shown ms and was gone after $
 # later: the shell's own 10 s would end past 20 s.
 [ "$gone" -ge 14500 ] && [ "$gone" -le 17500 ] || fail "the balloon was gone after $gone ms, not 15 s"
 stop_run
+# After Stop the tip keeps the last task and time the tick set.
+last=$(shown_tips | grep '^tip: ')
+[[ "$last" =~ ^tip:\ My\ work:\ 00:(1[5-9]|2[0-9])$ ]] || fail "the tip after Stop is '$last'"
+sleep 1.2
+[ "$(shown_tips | grep '^tip: ')" = "$last" ] || fail "the tip changed after Stop: $(shown_tips)"
 end_program

@@ -2,7 +2,7 @@
 # The unpacked ZIP, run from a folder named with blanks and Cyrillic letters:
 # the window maps with a 334 x 293 client area under its caption, and Start
 # and Stop fold the run into the task, save the settings and log the run,
-# beside the program.
+# beside the program; the log link opens the log through the shell.
 source "$(dirname "$0")/wine.sh"
 
 start_wine_desktop wm
@@ -40,5 +40,11 @@ total=$(grep -a '^Item0=' "$PROG/hourwick.ini" | tr -d '\r' | sed 's/^Item0=My w
 lines_of "$PROG/log.txt" | tail -n 1 | grep -q "   $(printf '00:00:%02d' "$total")   My work\$" ||
   fail "the second log line does not show the total $total"
 [ ! -e "$PROG/hourwick.run" ] || fail "the record of the run stayed after Stop"
+
+# The log link: the shell opens the log with the program for text files.
+click_at "$(main_window)" 310 148
+notepad() { xdotool search --onlyvisible --name '^log(\.txt)? - Notepad$' 2>/dev/null | head -n 1; }
+wait_for 20 notepad || fail "the log link opened no Notepad with the log"
+xdotool windowclose "$(notepad)"
 end_program
 echo "windows window test: ${w}x${h}, runs of $seconds and $second s make $total"

@@ -67,5 +67,6 @@ tray_icon() {
   return 1
 }
 
-# The tips and balloons on screen, one text a line (SHOWN_TIPS is the helper).
+# The tooltips of the shell: "tip: " and the text of the icon's tip, "shown: "
+# and the text of a tip or balloon on screen (SHOWN_TIPS is the helper).
 shown_tips() { wine "$SHOWN_TIPS" 2>/dev/null | tr -d '\r'; }
