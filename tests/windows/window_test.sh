@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The unpacked ZIP, run from a folder named with blanks and Cyrillic letters:
-# the window maps with a 334 x 293 client area under its caption, and Start
-# and Stop fold the run into the task, save the settings and log the run,
-# beside the program; the log link opens the log through the shell.
+# the window maps with a 334 x 293 client area under its caption, in the
+# middle of the screen, and Start and Stop fold the run into the task, save
+# the settings and log the run, beside the program; the log link opens the
+# log through the shell.
 source "$(dirname "$0")/wine.sh"
 
 start_wine_desktop wm
@@ -11,6 +12,10 @@ start_program
 id=$(main_window)
 read -r x y w h < <(window_geometry "$id")
 [ "$w" = 334 ] && [ "$h" = 293 ] || fail "the client area is ${w}x${h}, not 334x293"
+# Centred by the program with the frame Windows would draw, which is a few
+# pixels off the window manager's own.
+dx=$((x - (1280 - w) / 2)) dy=$((y - (1024 - h) / 2))
+[ "${dx#-}" -le 16 ] && [ "${dy#-}" -le 16 ] || fail "the window at $x,$y is not centred"
 stopped || fail "the stopped display is $(display_colour)"
 [ ! -e "$PROG/hourwick.ini" ] && [ ! -e "$PROG/log.txt" ] || fail "files written before any Stop"
 
