@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The notification area under Wine's shell, docked in an X tray host: the
-# icon is there, with no tip before the first tick; its tip names the running
-# task and keeps the last one after Stop; the window hidden by Hide
-# comes back with a click on the icon, and a balloon (the notification at
-# run second 10) appears and is gone 5 s after it was asked for, although
-# the shell would keep it 10 s.
+# The notification area under Wine's shell, docked in an X tray host (Xfce's
+# panel: trayer often leaves the icon Wine docks in it undrawn, and then deaf
+# to clicks, on a busy machine). The icon is there, with no tip before the
+# first tick; its tip names the running task and keeps the last one after
+# Stop; the window hidden by Hide comes back with a click on the icon; and a
+# balloon (the notification at run second 10) appears and is gone 5 s after
+# it was asked for, although the shell would keep it 10 s.
 source "$(dirname "$0")/wine.sh"
 
-start_wine_desktop wm tray
+start_wine_desktop bus wm panel
 copy_program
 printf '%s\r\n' "[Form1]" "CheckBNotification_Checked=TRUE" \
   "SpinEditNotification_Value=00000000000000A00240" >"$PROG/hourwick.ini"
@@ -25,16 +26,8 @@ wait_for 10 tip_of_task || fail "the tip does not name the running task: $(shown
 # Hide, then one click on the icon brings the window back.
 click_at "$(main_window)" 276 111
 wait_for 5 main_window_gone || fail "Hide did not hide the window"
-# Wine's shell sometimes leaves the docked icon undrawn for a moment, and a
-# click then meets nothing: a second one is allowed, and said.
-click_icon() { xdotool mousemove --window "$icon" 8 8 sleep 0.2 mousemove --window "$icon" 10 10 sleep 0.3 click 1; }
-click_icon
-if ! wait_for 5 main_window_shown; then
-  echo "the first click on the icon was lost; clicking again"
-  import -window root "$ARTIFACTS/windows-lost-click.png"
-  click_icon
-  wait_for 5 main_window_shown || fail "two clicks on the icon did not bring the window back"
-fi
+xdotool mousemove --window "$icon" 8 8 sleep 0.2 mousemove --window "$icon" 10 10 sleep 0.3 click 1
+wait_for 5 main_window_shown || fail "a click on the icon did not bring the window back"
 running || fail "the run did not go on while the window was hidden"
 xdotool mousemove 600 900
 
