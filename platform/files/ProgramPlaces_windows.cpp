@@ -35,7 +35,8 @@ std::filesystem::path roamingData()
 
 } // namespace
 
-ProgramPlaces thisCopysPlaces(const std::filesystem::path &programDirectory, const InstalledLayout &)
+ProgramPlaces thisCopysPlaces(const std::filesystem::path &programDirectory,
+                              const InstalledLayout &)
 {
     std::filesystem::path here = programDirectory;
     // The toolkit gives its paths with forward slashes.

@@ -18,8 +18,8 @@ std::string systemText(DWORD error)
                      text[n - 1] == L' '))
         --n;
     char utf8[2048] = {};
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(n), utf8,
-                                          sizeof utf8, nullptr, nullptr);
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(n), utf8, sizeof utf8,
+                                          nullptr, nullptr);
     return std::string(utf8, static_cast<std::size_t>(bytes));
 }
 

@@ -26,8 +26,8 @@ void printTools(HWND tooltip)
 {
     DWORD process = 0;
     GetWindowThreadProcessId(tooltip, &process);
-    const HANDLE owner = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE,
-                                     FALSE, process);
+    const HANDLE owner =
+        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process);
     if (!owner)
         return;
     struct Block

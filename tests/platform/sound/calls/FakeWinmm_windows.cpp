@@ -48,8 +48,8 @@ __declspec(dllexport) void recordedPlaySoundCalls(char *out, int size)
     for (const Call &call : calls()) {
         char flags[16];
         wsprintfA(flags, "%lx", call.flags);
-        text += (call.hasName ? call.name : std::string("-")) + (call.hasModule ? " module " : " ") +
-                flags + "\n";
+        text += (call.hasName ? call.name : std::string("-")) +
+                (call.hasModule ? " module " : " ") + flags + "\n";
     }
     calls().clear();
     lstrcpynA(out, text.c_str(), size);

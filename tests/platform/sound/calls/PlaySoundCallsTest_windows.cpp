@@ -23,8 +23,8 @@ protected:
         m_module = LoadLibraryW((here / "hourwick_sound.dll").c_str());
         ASSERT_TRUE(m_module) << "no sound module beside the test";
         using Report = void (*)(char *, int);
-        m_report = reinterpret_cast<Report>(
-            reinterpret_cast<void *>(GetProcAddress(GetModuleHandleW(L"winmm.dll"), "recordedPlaySoundCalls")));
+        m_report = reinterpret_cast<Report>(reinterpret_cast<void *>(
+            GetProcAddress(GetModuleHandleW(L"winmm.dll"), "recordedPlaySoundCalls")));
         ASSERT_TRUE(m_report) << "the module did not load the recording winmm.dll";
         using Factory = LoopedSound *(*)();
         const auto create = reinterpret_cast<Factory>(
@@ -112,7 +112,8 @@ TEST_F(PlaySoundCalls, AFolderOfAnyNameIsNamedSoThatTheSystemFindsTheFile)
     EXPECT_EQ(call.substr(name.size()), " 20009\n");
     const DWORD attributes = GetFileAttributesA(name.c_str());
     EXPECT_NE(attributes, INVALID_FILE_ATTRIBUTES) << name;
-    EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::path(name), folder / "timer.wav")) << name;
+    EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::path(name), folder / "timer.wav"))
+        << name;
 }
 
 } // namespace
