@@ -5,7 +5,8 @@
 # first tick; its tip names the running task and keeps the last one after
 # Stop; the window hidden by Hide comes back with a click on the icon; and a
 # balloon (the notification at run second 10) appears and is gone 5 s after
-# it was asked for, although the shell would keep it 10 s.
+# it was asked for, although the shell would keep it 10 s. A start stored as
+# minimised goes into the notification area.
 source "$(dirname "$0")/wine.sh"
 
 start_wine_desktop bus wm panel
@@ -57,4 +58,23 @@ last=$(shown_tips | grep '^tip: ')
 [[ "$last" =~ ^tip:\ My\ work:\ 00:(1[5-9]|2[0-9])$ ]] || fail "the tip after Stop is '$last'"
 sleep 1.2
 [ "$(shown_tips | grep '^tip: ')" = "$last" ] || fail "the tip changed after Stop: $(shown_tips)"
+end_program
+
+# Stored as minimised, the program starts into the notification area: its
+# first showing applies the settings, then it goes there; a click brings the
+# window back.
+sed -i 's/^ShowCmd=1\r$/ShowCmd=2\r/' "$PROG/hourwick.ini"
+grep -aqx $'ShowCmd=2\r' "$PROG/hourwick.ini" || fail "no ShowCmd in the settings file to change"
+wine "$PROG/hourwick.exe" >>"$E2E_TMP/program.log" 2>&1 &
+PROGRAM=$!
+E2E_PIDS+=($PROGRAM)
+wait_for 30 tray_icon || fail "no icon after the minimised start"
+icon=$(tray_icon)
+# The first showing and the minimising follow the icon within moments.
+sleep 2
+main_window_gone || fail "the window stayed on screen at a minimised start"
+xdotool mousemove --window "$icon" 8 8 sleep 0.2 mousemove --window "$icon" 10 10 sleep 0.3 click 1
+wait_for 5 main_window_shown || fail "a click on the icon did not bring the window back after a minimised start"
+read -r _ _ w h < <(window_geometry "$(main_window)")
+[ "$w" = 334 ] && [ "$h" = 293 ] || fail "the window came back at ${w}x${h}"
 end_program
