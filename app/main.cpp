@@ -29,7 +29,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QDesktopServices>
-#include <QDir>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -46,12 +45,11 @@ QString toQString(const std::filesystem::path &path)
 }
 
 // Where this copy keeps its files. What an installation puts beside the
-// program comes from data/CMakeLists.txt.
+// program comes from data/CMakeLists.txt (data/windows/ on Windows).
 ProgramPlaces currentPlaces()
 {
-    return programPlaces(QCoreApplication::applicationDirPath().toStdU16String(),
-                         {HOURWICK_RESOURCEDIR_FROM_BINDIR, HOURWICK_INSTALLATION_MARK},
-                         qgetenv("XDG_DATA_HOME").toStdString(), QDir::homePath().toStdU16String());
+    return thisCopysPlaces(QCoreApplication::applicationDirPath().toStdU16String(),
+                           {HOURWICK_RESOURCEDIR_FROM_BINDIR, HOURWICK_INSTALLATION_MARK});
 }
 
 // A report from the log: no window, no single-instance guard, no file written.

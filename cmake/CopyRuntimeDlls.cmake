@@ -1,10 +1,12 @@
-# Puts beside a Windows program the DLLs that it and its plugins load, as
-# their import tables name them (read with the MinGW-w64 objdump), and each
-# plugin in the folder of its kind beside the program (platforms/qwindows.dll
-# from Qt's plugins/platforms/). A DLL found in none of the given folders is
-# taken to be the system's.
-#   cmake -DPROGRAM=exe -DPLUGINS=dll;... -DDIRECTORIES=dir;... -DOBJDUMP=objdump
-#         -P CopyRuntimeDlls.cmake
+# Puts beside a Windows program the DLLs that it, the modules beside it and
+# its plugins load, as their import tables name them (read with the MinGW-w64
+# objdump), and each plugin in the folder of its kind beside the program
+# (platforms/qwindows.dll from Qt's plugins/platforms/). A DLL found in none
+# of the given folders is taken to be the system's. With STRIP, what is
+# copied is stripped of its symbols.
+#   cmake -DPROGRAM=exe [-DMODULES=dll;...] -DPLUGINS=dll;... -DDIRECTORIES=dir;...
+#         -DOBJDUMP=objdump [-DSTRIP=strip] -P CopyRuntimeDlls.cmake
+# The same variables may be set before include()-ing it, as an install step does.
 # CMake's own file(GET_RUNTIME_DEPENDENCIES) looks for the lowercased names
 # (qt6core.dll), which a Linux file system does not find.
 cmake_minimum_required(VERSION 3.25)
@@ -22,7 +24,7 @@ foreach(folder ${DIRECTORIES})
 endforeach()
 
 set(dlls)
-set(unread ${PROGRAM} ${PLUGINS})
+set(unread ${PROGRAM} ${MODULES} ${PLUGINS})
 while(unread)
     list(POP_FRONT unread file)
     execute_process(COMMAND ${OBJDUMP} -p ${file} OUTPUT_VARIABLE dump COMMAND_ERROR_IS_FATAL ANY)
@@ -39,9 +41,11 @@ while(unread)
 endwhile()
 
 get_filename_component(here ${PROGRAM} DIRECTORY)
+set(copies)
 foreach(dll ${dlls})
     get_filename_component(name ${dll} NAME)
     file(COPY_FILE ${dll} ${here}/${name} ONLY_IF_DIFFERENT)
+    list(APPEND copies ${here}/${name})
 endforeach()
 foreach(plugin ${PLUGINS})
     get_filename_component(kind ${plugin} DIRECTORY)
@@ -49,4 +53,10 @@ foreach(plugin ${PLUGINS})
     get_filename_component(name ${plugin} NAME)
     file(MAKE_DIRECTORY ${here}/${kind})
     file(COPY_FILE ${plugin} ${here}/${kind}/${name} ONLY_IF_DIFFERENT)
+    list(APPEND copies ${here}/${kind}/${name})
 endforeach()
+if(STRIP)
+    foreach(copy ${copies})
+        execute_process(COMMAND ${STRIP} --strip-unneeded ${copy} COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+endif()

@@ -21,8 +21,6 @@ file(CHMOD ${HOURWICK_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_W
 # made by the first test that needs it.
 set(HOURWICK_WINDOWS_BUILD "" CACHE PATH
     "A Windows build of the Qt-free libraries whose tests this build runs under Wine")
-set(HOURWICK_WINDOWS_QT "" CACHE PATH
-    "The prefix of a Qt for Windows (scripts/build-windows-qt) for a Windows build's Qt programs")
 if(HOURWICK_WINDOWS_BUILD)
     set(HOURWICK_WINE_ENVIRONMENT
         "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=")

@@ -119,7 +119,7 @@ FileStore::Error ActivityLog::append(const CodePageText &task, std::int32_t runS
     const std::string line =
         recordLine(now, m_codePage.toUtf8(task), runSeconds, totalSeconds, m_timeSeparator);
     if (FileStore::isReadOnly(m_path))
-        return "Cannot write file \"" + m_path.string() + "\": the file is read-only";
+        return "Cannot write file \"" + FileStore::pathText(m_path) + "\": the file is read-only";
 
     std::optional<FileStore::FileIdentity> identity = FileStore::identify(m_path);
     if (!identity)

@@ -110,10 +110,10 @@ FormStorage::Applied FormStorage::ApplySettings(StoredState &state)
     const auto keptNote = [&]() -> std::string {
         if (!m_file.markDamaged())
             return {};
-        return "; the file is kept as it is in \"" + m_file.backupPath().string() +
+        return "; the file is kept as it is in \"" + FileStore::pathText(m_file.backupPath()) +
                "\" before it is next saved";
     };
-    const std::string inFile = " in \"" + m_file.path().string() + "\"";
+    const std::string inFile = " in \"" + FileStore::pathText(m_file.path()) + "\"";
     const auto wholeNumber = [&](std::string_view key) -> std::optional<std::int32_t> {
         const std::string text = document.value(Section, key).value_or("0");
         const auto number = SettingsValues::readWholeNumber(text);

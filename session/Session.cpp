@@ -2,6 +2,7 @@
 
 #include "AttentionChecks.h"
 #include "CaseFold.h"
+#include "FileStore.h"
 #include "NotificationArea.h"
 #include "PeriodicTimer.h"
 #include "Prompts.h"
@@ -159,7 +160,7 @@ void Session::SBStartClick()
 {
     m_tracker.start();
     m_runRecord.begin(m_state.tasks, m_services.localTime());
-    m_tictac.start((m_services.resourceDirectory / TicTacSound::FileName).string(),
+    m_tictac.start(FileStore::pathText(m_services.resourceDirectory / TicTacSound::FileName),
                    m_state.tictacChecked);
     switchTimers();
     emit stateChanged();

@@ -2,6 +2,14 @@
 
 namespace FileStore {
 
+std::string pathText(const std::filesystem::path &file)
+{
+    std::filesystem::path shown = file;
+    shown.make_preferred();
+    const std::u8string utf8 = shown.u8string();
+    return std::string(utf8.begin(), utf8.end());
+}
+
 std::filesystem::path finalTarget(const std::filesystem::path &file)
 {
     // A bounded walk, as the system's own, so that a loop of links ends.
@@ -34,7 +42,7 @@ Error removeFile(const std::filesystem::path &file)
     std::error_code error;
     std::filesystem::remove(file, error);
     if (error)
-        return "Cannot delete file \"" + file.string() + "\": " + error.message();
+        return "Cannot delete file \"" + pathText(file) + "\": " + error.message();
     return std::nullopt;
 }
 

@@ -14,6 +14,10 @@ namespace FileStore {
 
 using Error = std::optional<std::string>;
 
+// A path as the user is shown it and as the toolkit takes it: UTF-8, with the
+// system's own separator throughout (backslashes on Windows).
+std::string pathText(const std::filesystem::path &file);
+
 // Tells whether a file changed since it was last seen.
 struct FileIdentity
 {

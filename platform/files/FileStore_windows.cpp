@@ -7,24 +7,33 @@ namespace FileStore {
 
 namespace {
 
+// The system's reason in the user's language, as UTF-8 like every message
+// text: the wide text, since the ANSI one is in the code page.
 std::string systemReason(DWORD error)
 {
-    char *text = nullptr;
-    const DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, error, 0, reinterpret_cast<char *>(&text), 0, nullptr);
-    std::string reason = n ? std::string(text, n) : "error " + std::to_string(error);
+    wchar_t *text = nullptr;
+    const DWORD n = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    std::wstring wide = n ? std::wstring(text, n) : std::wstring();
     if (text)
         LocalFree(text);
-    while (!reason.empty() &&
-           (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
-        reason.pop_back();
+    while (!wide.empty() && (wide.back() == L'\n' || wide.back() == L'\r' || wide.back() == L'.' ||
+                             wide.back() == L' '))
+        wide.pop_back();
+    if (wide.empty())
+        return "error " + std::to_string(error);
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                          nullptr, 0, nullptr, nullptr);
+    std::string reason(static_cast<std::size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), reason.data(),
+                        bytes, nullptr, nullptr);
     return reason;
 }
 
 std::string describe(const char *action, const std::filesystem::path &file, DWORD error)
 {
-    return std::string(action) + " \"" + file.string() + "\": " + systemReason(error);
+    return std::string(action) + " \"" + pathText(file) + "\": " + systemReason(error);
 }
 
 struct Handle
@@ -134,7 +143,7 @@ Error replaceFile(const std::filesystem::path &link, std::string_view bytes)
     // Some systems rename over a read-only file, others refuse to: it is
     // refused here, before anything is written.
     if (isReadOnly(file))
-        return "Cannot write file \"" + file.string() + "\": the file is read-only";
+        return "Cannot write file \"" + pathText(file) + "\": the file is read-only";
     std::filesystem::path temporary = file;
     temporary += L".new";
     {

@@ -33,3 +33,29 @@ struct InstalledLayout
 ProgramPlaces programPlaces(const std::filesystem::path &programDirectory,
                             const InstalledLayout &layout, std::string_view xdgDataHome,
                             const std::filesystem::path &home);
+
+// On Windows the installer records the folder it installed into (see
+// InstalledRecord). The copy running from that folder is the installed program:
+// a folder under Program Files is not the user's, so it keeps the settings and
+// the log in roamingData/Hourwick, the user's roaming application data. Every
+// other copy (the unpacked folder, a copy on a stick) keeps them beside itself.
+// Every copy finds its sound module and sound beside itself.
+ProgramPlaces recordedInstallPlaces(const std::filesystem::path &programDirectory,
+                                    const std::filesystem::path &recordedDirectory,
+                                    const std::filesystem::path &roamingData);
+
+// Where the Windows installer records the folder it installed into: a string
+// value under HKEY_LOCAL_MACHINE, written at install, removed at uninstall.
+namespace InstalledRecord {
+inline constexpr wchar_t Key[] = L"Software\\Hourwick";
+inline constexpr wchar_t Value[] = L"InstallDir";
+} // namespace InstalledRecord
+
+// The places of this copy, running from programDirectory, as this system
+// decides them: on Linux programPlaces() with the layout the build was
+// configured for and the user's XDG_DATA_HOME and home; on Windows, where the
+// user chooses the folder at install, recordedInstallPlaces() with the
+// installer's record and the user's roaming application data. Every path
+// uses the system's own separator.
+ProgramPlaces thisCopysPlaces(const std::filesystem::path &programDirectory,
+                              const InstalledLayout &configured);

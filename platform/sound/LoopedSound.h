@@ -9,7 +9,7 @@ class LoopedSound
 public:
     virtual ~LoopedSound() = default;
 
-    // Plays the file from its beginning, in place of any sound playing, and
+    // Plays the file (its path in UTF-8) from its beginning, in place of any sound playing, and
     // returns at once. False when the file holds no sound that can be played.
     // Each Play looks for the sound output anew; without one the sound stays
     // silent and the module says so once on standard error.

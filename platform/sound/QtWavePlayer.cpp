@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -54,7 +53,7 @@ void QtWavePlayer::play()
         QApplication::beep();
         return;
     }
-    if (loadSound() && !m_sound->play(QFile::encodeName(m_file).toStdString(), m_loop))
+    if (loadSound() && !m_sound->play(m_file.toStdString(), m_loop))
         QApplication::beep();
 }
 

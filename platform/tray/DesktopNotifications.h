@@ -3,16 +3,21 @@
 #include <QObject>
 #include <QSet>
 
-// Balloons through the desktop's notification daemon, spoken to directly over
-// the session bus (org.freedesktop.Notifications), so that the program knows
-// the id of every balloon it showed, can take them all away, and hears when
-// one is clicked.
+class QSystemTrayIcon;
+
+// Balloons through the desktop's notification service. On Linux that is the
+// notification daemon, spoken to directly over the session bus
+// (org.freedesktop.Notifications), so that the program knows the id of every
+// balloon it showed, can take them all away, and hears when one is clicked.
+// On Windows it is the shell, whose balloons come from the program's icon:
+// the icon reports their clicks itself, and a balloon is taken away early by
+// an empty one, as the shell keeps each for 10 s at least.
 class DesktopNotifications : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit DesktopNotifications(QObject *parent = nullptr);
+    explicit DesktopNotifications(QSystemTrayIcon &icon, QObject *parent = nullptr);
 
     // Whether a notification daemon runs on the session bus, or can be started.
     bool isAvailable();
@@ -32,6 +37,8 @@ private slots:
 
 private:
     void listen();
+
+    QSystemTrayIcon &m_icon;
 
     bool m_listening = false;
     // Kept until closeAll(), even when the daemon closed one first: a click

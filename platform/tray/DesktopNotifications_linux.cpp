@@ -20,7 +20,10 @@ QDBusMessage call(const QString &method)
 
 } // namespace
 
-DesktopNotifications::DesktopNotifications(QObject *parent) : QObject(parent) {}
+DesktopNotifications::DesktopNotifications(QSystemTrayIcon &icon, QObject *parent)
+    : QObject(parent), m_icon(icon)
+{
+}
 
 bool DesktopNotifications::isAvailable()
 {

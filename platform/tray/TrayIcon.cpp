@@ -9,7 +9,7 @@ TrayIcon::TrayIcon(const QIcon &icon, Clock clock, QObject *parent)
     : NotificationArea(parent), m_clock(std::move(clock)), m_icon(icon),
       m_gesture(
           std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval())),
-      m_balloonTimer(this)
+      m_balloonTimer(this), m_notifications(m_icon)
 {
     m_clickTimer.setSingleShot(true);
     m_balloonTimer.setSingleShot(true);
