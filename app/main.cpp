@@ -147,9 +147,7 @@ int main(int argc, char *argv[])
         .tray = &tray,
         .idle = idle.get(),
         .player = &player,
-        .timers = [](std::chrono::milliseconds period) -> std::unique_ptr<PeriodicTimer> {
-            return std::make_unique<TickTimer>(period);
-        },
+        .timers = TickTimer::create,
         .localTime = localNow,
         .codePage = CodePageConverter::system(),
         .timeSeparator = userTimeSeparator(),

@@ -38,9 +38,7 @@ int main(int argc, char *argv[])
         .tray = &tray,
         .idle = idle.get(),
         .player = &player,
-        .timers = [](std::chrono::milliseconds period) -> std::unique_ptr<PeriodicTimer> {
-            return std::make_unique<TickTimer>(period);
-        },
+        .timers = TickTimer::create,
         .localTime = [] { return LocalTime{2026, 12, 30, 12, 0, 0}; },
         .codePage = CodePageConverter::system(),
         .timeSeparator = ":",

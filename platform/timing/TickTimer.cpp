@@ -17,6 +17,11 @@ TickTimer::TickTimer(std::chrono::milliseconds interval, Clock clock, QObject *p
     connect(&m_wakeTimer, &QTimer::timeout, this, &TickTimer::wake);
 }
 
+std::unique_ptr<PeriodicTimer> TickTimer::create(std::chrono::milliseconds interval)
+{
+    return std::make_unique<TickTimer>(interval);
+}
+
 void TickTimer::setEnabled(bool enabled)
 {
     if (enabled == isEnabled())

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 // A periodic timer for the run counter and the reminders. Ticks arrive on the
 // thread of the timer one at a time, never while a tick handler is still
@@ -23,6 +24,9 @@ public:
     // A timer on the monotonic clock, which stands still while the machine is suspended.
     explicit TickTimer(std::chrono::milliseconds interval, QObject *parent = nullptr);
     TickTimer(std::chrono::milliseconds interval, Clock clock, QObject *parent = nullptr);
+
+    // A timer on the monotonic clock, as the session's services make them.
+    static std::unique_ptr<PeriodicTimer> create(std::chrono::milliseconds interval);
 
     bool isEnabled() const override { return m_schedule.isActive(); }
     void setEnabled(bool enabled) override;
