@@ -2,7 +2,7 @@
 # The ends a run may meet. The session ends (wineboot --end-session) during
 # a run: the run is kept as Stop keeps it, folded, saved and logged, and the
 # program ends. The program is killed during a run: the next start keeps the
-# run from its record, before the window shows.
+# run from its record, with the ticks it had counted, before the window shows.
 source "$(dirname "$0")/wine.sh"
 
 start_wine_desktop wm
@@ -29,10 +29,12 @@ wait_for 10 main_window_gone || fail "the killed program's window stayed"
 start_program
 [ ! -e "$PROG/hourwick.run" ] || fail "the record of the killed run is still there"
 [ "$(lines_of "$PROG/log.txt" | wc -l)" -eq 3 ] || fail "the killed run was not logged: $(lines_of "$PROG/log.txt")"
-# The record keeps the ticks once a minute: a run killed within its first
-# minute is kept with none.
+# The count goes into the record at every tick and outlives the program
+# however it ends: the killed run is kept with the ticks it had counted.
 line=$(lines_of "$PROG/log.txt" | tail -n 1)
-[[ "$line" =~ \ \ \ 00:00:00\ \ \ 00:00:0$ended\ \ \ My\ work$ ]] || fail "the kept run's log line is '$line'"
-grep -aqx $'Item0=My work @ '"$ended"$'\r' "$PROG/hourwick.ini" || fail "the kept run changed the total: $(grep -a Item0 "$PROG/hourwick.ini")"
+[[ "$line" =~ \ \ \ 00:00:0([234])\ \ \ 00:00:0([0-9])\ \ \ My\ work$ ]] || fail "the kept run's log line is '$line'"
+kept=${BASH_REMATCH[1]}
+[ "${BASH_REMATCH[2]}" -eq $((ended + kept)) ] || fail "the kept run's total is not the earlier total and its ticks: '$line'"
+grep -aqx $'Item0=My work @ '"$((ended + kept))"$'\r' "$PROG/hourwick.ini" || fail "the kept run was not folded into the total: $(grep -a Item0 "$PROG/hourwick.ini")"
 end_program
-echo "windows ending test: the session's end kept $ended s, the start after a kill logged the killed run"
+echo "windows ending test: the session's end kept $ended s, the start after a kill kept the killed run's $kept s"
