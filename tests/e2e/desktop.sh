@@ -375,6 +375,35 @@ write_reminder_settings() { # dir task
     "[Form1\\ComboBoxTask_Items]" "Count=1" "Item0=$2" "" >"$1/hourwick.ini"
 }
 
+# Runs the program in dir with the session's notifications watched (into
+# $E2E_TMP/bus.log) and waits for its icon to register with the tray's
+# watcher and for the function icon_at to find it drawn in the tray, which is
+# where. Sets id to the window, ix and iy to the icon's middle; the screen is
+# kept as the artifact.
+run_program_into_tray() { # dir icon_at where artifact
+  dbus-monitor --session "interface='org.freedesktop.Notifications'" >"$E2E_TMP/bus.log" 2>&1 &
+  E2E_PIDS+=($!)
+  local started
+  started=$(now_ms)
+  run_program "$1"
+  id=$(main_window)
+  wait_for 10 first_sni_item || fail "the icon did not register with the watcher of $3"
+  wait_for 10 "$2" || fail "the icon does not show in $3"
+  read -r ix iy < <("$2")
+  echo "the icon shows in $3 at $ix,$iy $(($(now_ms) - started)) ms after the start"
+  import -window root "$ARTIFACTS/$4.png"
+}
+
+# Presses Start in the window id and waits for the icon's tip to count the
+# run of the task; the run began at RUN_STARTED.
+start_run_followed_by_tip() { # task
+  click_at "$id" 55 111 # Start
+  RUN_STARTED=$(now_ms)
+  TIP_TASK=$1
+  tip_counts() { sni_tooltip | grep -q "$TIP_TASK: 00:0[1-9]"; }
+  wait_for 5 tip_counts || fail "the tip does not follow the run: $(sni_tooltip | tr -s ' \n' ' ')"
+}
+
 # Hides the window by its Hide button, clicks at a point of the screen and
 # waits for the window to come back; says how long that took.
 restore_by_click() { # x y what

@@ -16,25 +16,12 @@ write_reminder_settings "$prog" "GNOME work"
 bar_icon() { green_icon 640 0 640 32; }
 bar_icon >/dev/null && fail "the top bar shows green before the program runs"
 
-dbus-monitor --session "interface='org.freedesktop.Notifications'" >"$E2E_TMP/bus.log" 2>&1 &
-E2E_PIDS+=($!)
-started=$(now_ms)
-run_program "$prog"
-id=$(main_window)
-
 # 1. The icon is registered with the extension's watcher and shows in the
 # top bar.
-wait_for 10 first_sni_item || fail "the icon did not register with the extension's watcher"
-wait_for 10 bar_icon || fail "the icon does not show in the top bar"
-read -r ix iy < <(bar_icon)
-echo "the icon shows in the top bar at $ix,$iy $(($(now_ms) - started)) ms after the start"
-import -window root "$ARTIFACTS/gnome-top-bar.png"
+run_program_into_tray "$prog" bar_icon "the top bar" gnome-top-bar
 
 # 2. The tip follows the run.
-click_at "$id" 55 111 # Start
-RUN_STARTED=$(now_ms)
-tip_counts() { sni_tooltip | grep -q 'GNOME work: 00:0[1-9]'; }
-wait_for 5 tip_counts || fail "the tip does not follow the run: $(sni_tooltip | tr -s ' \n' ' ')"
+start_run_followed_by_tip "GNOME work"
 
 # 3. A click on the icon in the top bar brings the hidden window back.
 restore_by_click "$ix" "$iy" "the icon in the top bar"

@@ -28,24 +28,11 @@ read -r px py pw ph < <(panel_geometry)
 panel_icon() { green_icon $((px + pw / 2)) "$py" $((pw / 2)) "$ph"; }
 panel_icon >/dev/null && fail "the panel's tray shows green before the program runs"
 
-dbus-monitor --session "interface='org.freedesktop.Notifications'" >"$E2E_TMP/bus.log" 2>&1 &
-E2E_PIDS+=($!)
-started=$(now_ms)
-run_program "$prog"
-id=$(main_window)
-
 # 1. The icon is registered with KDE's watcher and shows in Plasma's panel.
-wait_for 10 first_sni_item || fail "the icon did not register with Plasma's watcher"
-wait_for 10 panel_icon || fail "the icon does not show in Plasma's panel"
-read -r ix iy < <(panel_icon)
-echo "the icon shows in the panel at $ix,$iy $(($(now_ms) - started)) ms after the start"
-import -window root "$ARTIFACTS/plasma-tray.png"
+run_program_into_tray "$prog" panel_icon "Plasma's panel" plasma-tray
 
 # 2. The tip follows the run, and Plasma shows it over the icon.
-click_at "$id" 55 111 # Start
-RUN_STARTED=$(now_ms)
-tip_counts() { sni_tooltip | grep -q 'KDE work: 00:0[1-9]'; }
-wait_for 5 tip_counts || fail "the tip does not follow the run: $(sni_tooltip | tr -s ' \n' ' ')"
+start_run_followed_by_tip "KDE work"
 plasma_windows() { xdotool search --onlyvisible --class plasmashell | sort; }
 new_window() { comm -13 <(echo "$before") <(plasma_windows) | head -n 1; }
 # A new window of Plasma's drawn on the screen: light on the whole, where
