@@ -68,6 +68,11 @@ struct ControlClient::Channel
 ControlClient::ControlClient(const std::string &appId)
     : m_channel(std::make_unique<Channel>(Channel{controlBusAddress(appId)}))
 {
+    // The toolkit's registry of types goes at exit in the reverse order of its
+    // making, while the bus's own thread still reads the last messages: made
+    // here, before that thread, it outlives it, and the command's one line of
+    // answer is not followed by warnings of types it no longer knows.
+    QMetaType::fromType<QDBusVariant>().id();
 }
 
 ControlClient::~ControlClient() = default;

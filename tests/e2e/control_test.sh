@@ -217,6 +217,16 @@ for mode in --stop --status "--status --json"; do
   [ "$ERR" = "hourwick: Hourwick is not running" ] || fail "hourwick $mode said: $ERR"
   [ "$MS" -lt 1000 ] || fail "hourwick $mode took $MS ms"
 done
+# On a busy machine too: commands two at a time on one processor each say
+# just that, with nothing of the toolkit's after it as they end.
+cpu=$(taskset -pc $$ | sed 's/.*: //; s/[-,].*//')
+for i in $(seq 40); do
+  taskset -c "$cpu" "$prog/hourwick" --stop 2>"$E2E_TMP/err-$i" &
+  taskset -c "$cpu" "$prog/hourwick" --status >/dev/null 2>&1 || true
+  wait $! || true
+  [ "$(cat "$E2E_TMP/err-$i")" = "hourwick: Hourwick is not running" ] ||
+    fail "a --stop beside another command said: '$(tr '\n' '|' <"$E2E_TMP/err-$i")'"
+done
 # Nor without a bus: none named, or one named that is not there.
 empty=$E2E_TMP/no-bus
 mkdir -m 700 "$empty"
