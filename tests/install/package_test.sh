@@ -28,10 +28,23 @@ bin=$root/usr/bin
   fail "--version of the packaged program says $("$bin/hourwick" --version)"
 
 start_desktop bus wm audio
+# The pointer away from the window, whose links light up under it.
+xdotool mousemove 0 0
+# The window as it looks once painted and in its place: the same twice running.
+settled_look() { # window
+  local x y w h now last=
+  for _ in $(seq 50); do
+    read -r x y w h < <(window_geometry "$1")
+    now=$(area_hash "$x" "$y" "$w" "$h")
+    [ "$now" = "$last" ] && { echo "$now"; return 0; }
+    last=$now
+    sleep 0.1
+  done
+  return 1
+}
 run_program "$bin"
 id=$(main_window)
-read -r x y w h < <(window_geometry "$id")
-plain=$(area_hash "$x" "$y" "$w" "$h")
+plain=$(settled_look "$id") || fail "the window never settled"
 kill "${E2E_PIDS[-1]}"
 wait_for 5 main_window_gone || fail "the program did not end on SIGTERM"
 # The toolkit's own options are not ours: the window looks the same with them.
@@ -39,8 +52,7 @@ wait_for 5 main_window_gone || fail "the program did not end on SIGTERM"
 E2E_PIDS+=($!)
 wait_for 10 main_window || fail "the main window did not appear with toolkit options"
 id=$(main_window)
-read -r x y w h < <(window_geometry "$id")
-[ "$(area_hash "$x" "$y" "$w" "$h")" = "$plain" ] || {
+[ "$(settled_look "$id")" = "$plain" ] || {
   import -window root "$ARTIFACTS/package-toolkit-options.png"
   fail "toolkit options changed the window"
 }
