@@ -5,8 +5,8 @@
 #include <string>
 
 // Starting the program when the user logs in: on Linux an entry in the
-// user's autostart folder, as the XDG autostart specification has it; on
-// Windows a value under the user's Run key. Nothing turns it on but turnOn().
+// user's autostart folder, where desktops look at login; on Windows a value
+// under the user's Run key. Nothing turns it on but turnOn().
 namespace Autostart {
 
 // The program to start, and the names it goes by.
