@@ -27,15 +27,17 @@ private slots:
     void notificationNamesTheTaskAtEveryPeriod()
     {
         WindowFixture f;
-        f.show();
+        MainWindow &w = f.show();
         f.control<QCheckBox>("CheckBNotification")->setChecked(true);
         f.control<SpinEdit>("SpinEditNotification")->setValue(10);
         f.click("SBStart");
+        f.click("SBHide");
         f.tick(9);
         QVERIFY(f.tray.balloons.empty());
         f.tick();
         f.tick(10);
         QCOMPARE(balloons(f), (QStringList{"My work | Time: 00:10", "My work | Time: 00:20"}));
+        QVERIFY(!w.isVisible()); // a reminder leaves the window in the tray
         f.control<QMenu>("PopupMenu1")->findChild<QAction *>("LangRu")->trigger();
         f.tick(10);
         QCOMPARE(balloons(f).last(), QStringLiteral("My work | Время: 00:30"));
@@ -102,11 +104,13 @@ private slots:
     void stoppedReminderSaysTheTimeIsStopped()
     {
         WindowFixture f;
-        f.show();
+        MainWindow &w = f.show();
         auto *reminder = f.reminder();
         QVERIFY(reminder->isEnabled());
+        f.click("SBHide");
         f.tick(600);
         QCOMPARE(balloons(f), QStringList{"Hourwick | Time is stoped"});
+        QVERIFY(!w.isVisible());
         f.click("SBStart");
         QVERIFY(!reminder->isEnabled());
         f.click("SBStop");
