@@ -14,23 +14,24 @@ constexpr int WrittenWidth = 12;
 // The latest moment the width holds, some thirty thousand years on.
 constexpr std::int64_t LatestWritten = 999999999999;
 
+std::string dateText(const LocalTime &t)
+{
+    // Four digits for the year, so that the count's field keeps its width.
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", std::clamp(t.year, 0, 9999),
+                  t.month, t.day, t.hour, t.minute, t.second);
+    return text;
+}
+
 // The count and the moment it was written, as they go over the old ones in
 // place: the same width every time.
-std::string countField(std::int32_t ticks, std::int64_t written)
+std::string countField(std::int32_t ticks, std::int64_t written, const LocalTime *writtenLocal)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%0*d\nWritten=%0*lld", TicksWidth, std::max(ticks, 0),
                   WrittenWidth,
                   static_cast<long long>(std::clamp<std::int64_t>(written, 0, LatestWritten)));
-    return text;
-}
-
-std::string dateText(const LocalTime &t)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day,
-                  t.hour, t.minute, t.second);
-    return text;
+    return writtenLocal ? text + (" " + dateText(*writtenLocal)) : text;
 }
 
 // A decimal number, digits only after an optional "-", within T's range.
@@ -73,7 +74,9 @@ std::string serialized(const Run *run, const TaskList *tasks)
 {
     std::string bytes;
     if (run) {
-        bytes = "Ticks=" + countField(run->ticks, run->written.value_or(0)) +
+        bytes = "Ticks=" +
+                countField(run->ticks, run->written.value_or(0),
+                           run->writtenLocal ? &*run->writtenLocal : nullptr) +
                 "\nStarted=" + dateText(run->started) + " " +
                 std::to_string(run->started.secondsSinceEpoch) +
                 "\nLine=" + std::to_string(run->line) + "\nTask=" + run->lineText + "\n";
@@ -185,12 +188,19 @@ std::optional<RunRecord::Contents> RunRecord::parse(std::string_view bytes)
         run.lineText = std::string(*task);
         run.started = *date;
         if (written) {
-            const auto at = decimal<std::int64_t>(*written);
+            // The earlier format has no local time after the seconds.
+            const std::size_t localAt = written->find(' ');
+            const auto at = decimal<std::int64_t>(written->substr(0, localAt));
             const auto since = decimal<std::int64_t>(started->substr(blank + 1));
             if (!at || *at < 0 || *at > LatestWritten || !since)
                 return std::nullopt;
             run.written = *at;
             run.started.secondsSinceEpoch = *since;
+            if (localAt != std::string_view::npos) {
+                if (!(run.writtenLocal = localDate(written->substr(localAt + 1))))
+                    return std::nullopt;
+                run.writtenLocal->secondsSinceEpoch = *at;
+            }
         }
         if (contents.tasks && run.line >= contents.tasks->size())
             return std::nullopt;
@@ -214,8 +224,12 @@ void RunRecord::begin(const TaskList &tasks, const LocalTime &started)
     if (m_leftAlone)
         return;
     const CodePageText *line = tasks.selectedLine();
-    const Run run{tasks.selectedIndex(), line ? line->bytes() : std::string(), started, 0,
-                  started.secondsSinceEpoch};
+    const Run run{tasks.selectedIndex(),
+                  line ? line->bytes() : std::string(),
+                  started,
+                  0,
+                  started.secondsSinceEpoch,
+                  started};
     write(&run, m_holdsTasks ? &tasks : nullptr);
 }
 
@@ -224,7 +238,8 @@ void RunRecord::tick(std::int32_t ticks, const LocalTime &now)
     if (!m_running)
         return;
     // A record that someone took away is not made again mid-run.
-    if (FileStore::overwriteAt(m_path, TicksOffset, countField(ticks, now.secondsSinceEpoch))) {
+    if (FileStore::overwriteAt(m_path, TicksOffset,
+                               countField(ticks, now.secondsSinceEpoch, &now))) {
         m_running = false;
         return;
     }

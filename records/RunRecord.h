@@ -15,7 +15,8 @@
 // (its task line, its place in the list and its text at Start, when it
 // started, the ticks counted and when the count was last written), and the
 // task list as the user left it whenever it differs from the saved one (list
-// commands since the last save, or a Stop whose save failed). The count is
+// commands or another selection since the last save, or a Stop whose save
+// failed). The count is
 // written over the old one in place at every tick, and reaches the disk once a
 // flush period; the record goes once everything in it is in the saved settings.
 class RunRecord
@@ -34,8 +35,12 @@ public:
         LocalTime started;
         std::int32_t ticks = 0;
         // When the count was last written, in seconds since the epoch. Nothing
-        // in a record of the earlier format, which knew only the local start.
+        // in a record of the earliest format, which knew only the local start.
         std::optional<std::int64_t> written = std::nullopt;
+        // The same moment on the local clock, that of the last counted tick,
+        // which the run's log line takes. Nothing in a record of the earlier
+        // formats.
+        std::optional<LocalTime> writtenLocal = std::nullopt;
         bool operator==(const Run &) const = default;
     };
     // What a record holds: a run, the list, or both.
@@ -97,12 +102,14 @@ public:
     KeptAside keepAside(const std::string &bytes);
 
     // The file's bytes; the count always sits at TicksOffset, ten digits wide,
-    // with the moment it was written right after it.
+    // with the moment it was written right after it, in seconds since the
+    // epoch and on the local clock.
     static std::string serialize(const Contents &contents);
-    // Reads this format and the earlier one (a run without the moments in
-    // seconds since the epoch). Nothing for bytes that are not a whole record
-    // of either: truncated, a count or place that does not read, a bad date, CR
-    // line ends, a list that does not hold its lines.
+    // Reads this format and the two earlier ones: a run whose last write has
+    // no local time, and one without the moments in seconds since the epoch.
+    // Nothing for bytes that are not a whole record of any of them: truncated,
+    // a count or place that does not read, a bad date, CR line ends, a list
+    // that does not hold its lines.
     static std::optional<Contents> parse(std::string_view bytes);
     static constexpr std::size_t TicksOffset = 6;
 

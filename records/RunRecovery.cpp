@@ -23,6 +23,21 @@ std::int64_t localSeconds(const LocalTime &t)
            t.second;
 }
 
+// The inverse of localSeconds.
+LocalTime localTimeAt(std::int64_t seconds)
+{
+    const std::int64_t days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
+    const std::int64_t inDay = seconds - days * 86400;
+    const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(days))};
+    return {static_cast<int>(date.year()),
+            static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day())),
+            static_cast<int>(inDay / 3600),
+            static_cast<int>(inDay % 3600 / 60),
+            static_cast<int>(inDay % 60),
+            0};
+}
+
 // Where the list holds the line: at the recorded place, else at the first
 // place that holds it; -1 when it holds it nowhere.
 int placeOf(const TaskList &tasks, int recorded, const CodePageText &line, bool anywhere)
@@ -43,6 +58,22 @@ std::int64_t RunRecovery::elapsedSeconds(const RunRecord::Run &run, const LocalT
         run.written ? std::min(*run.written, now.secondsSinceEpoch) - run.started.secondsSinceEpoch
                     : localSeconds(now) - localSeconds(run.started);
     return std::max<std::int64_t>(seconds, 0);
+}
+
+LocalTime RunRecovery::lastTick(const RunRecord::Run &run, std::int32_t runSeconds,
+                                const LocalTime &now)
+{
+    // A last write later than now: the clock went back since.
+    if (run.written && *run.written > now.secondsSinceEpoch)
+        return now;
+    if (run.writtenLocal)
+        return *run.writtenLocal;
+    const std::int64_t elapsed = elapsedSeconds(run, now);
+    const std::int64_t sinceStart =
+        run.written ? elapsed : std::min<std::int64_t>(runSeconds, elapsed);
+    LocalTime ended = localTimeAt(localSeconds(run.started) + sinceStart);
+    ended.secondsSinceEpoch = run.started.secondsSinceEpoch + sinceStart;
+    return ended;
 }
 
 RunRecovery::Taken RunRecovery::take(RunRecord::Contents record, TaskList &tasks,
@@ -67,7 +98,7 @@ RunRecovery::Taken RunRecovery::take(RunRecord::Contents record, TaskList &tasks
     const TaskEntry recorded = TaskEntry::fromLine(before);
     const std::int32_t total = saturatingAdd(recorded.total(), ticks);
     const CodePageText after = TaskEntry::lineWithTotal(recorded.name, total);
-    Recovered recovered{recorded.name, ticks, ticks, false};
+    Recovered recovered{recorded.name, ticks, ticks, false, lastTick(run, ticks, now)};
     // The recorded place first, with the line as it was at Start or, when the
     // run's Stop had saved it just before the program died (before it could
     // remove the record and log the run), as Stop left it; then any place.
@@ -77,10 +108,12 @@ RunRecovery::Taken RunRecovery::take(RunRecord::Contents record, TaskList &tasks
         if (const int place = placeOf(tasks, run.line, before, anywhere); place >= 0) {
             tasks.select(place);
             tasks.replaceSelected(after);
-            recovered = {recorded.name, ticks, total, true};
+            recovered.total = total;
+            recovered.folded = true;
         } else if (const int saved = placeOf(tasks, run.line, after, anywhere); saved >= 0) {
             tasks.select(saved);
-            recovered = {recorded.name, ticks, total, true};
+            recovered.total = total;
+            recovered.folded = true;
         }
     }
     outcome.recovered = recovered;

@@ -27,6 +27,10 @@ public:
         std::int32_t total = 0;
         // Whether the run is in its task's total, or only in the log.
         bool folded = false;
+        // When its last counted tick came, on the local clock: the time its
+        // log line takes, so that a run recovered the next morning is on the
+        // day it ran.
+        LocalTime ended{};
         bool operator==(const Recovered &) const = default;
     };
     // What the record gave.
@@ -52,6 +56,13 @@ public:
     // now when that is earlier; for a record of the earlier format, which
     // knew only the local start, the seconds to now on the local clock.
     static std::int64_t elapsedSeconds(const RunRecord::Run &run, const LocalTime &now);
+
+    // The local time of the run's last counted tick, never later than now.
+    // A record of the earlier formats, which holds no local time for its last
+    // write, gives its start with the seconds to that write added (to the
+    // run's seconds where it knew no write) on the local clock.
+    static LocalTime lastTick(const RunRecord::Run &run, std::int32_t runSeconds,
+                              const LocalTime &now);
 
     // Puts the record's list, when it holds one, in the place of tasks (the
     // list the user sees), then folds the record's run into it and selects

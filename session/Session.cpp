@@ -80,9 +80,10 @@ void Session::FormShow()
     if (JvFormStorage1.isActive()) {
         const bool tictacBefore = m_state.tictacChecked;
         const FormStorage::Applied applied = JvFormStorage1.ApplySettings(m_state);
-        if (first)
+        if (first) {
+            m_savedSelection = m_state.tasks.selectedIndex();
             recoverRun();
-        else if (m_runRecord.holdsTasks() && !m_tracker.isRunning())
+        } else if (m_runRecord.holdsTasks() && !m_tracker.isRunning())
             // The list of the last save is back, and it is not the saved one.
             m_runRecord.keepTasks(m_state.tasks);
         if (applied.window) {
@@ -118,8 +119,9 @@ void Session::recoverRun()
     const auto &run = outcome.recovered;
     if (!run || run->runSeconds == 0)
         return;
+    // At its last tick, not now: a start the next morning logs it on the day it ran.
     if (const FileStore::Error error =
-            m_log.append(run->taskName, run->runSeconds, run->total, m_services.localTime()))
+            m_log.append(run->taskName, run->runSeconds, run->total, run->ended))
         reportErrorLater(QString::fromStdString(*error));
     m_recovered = run;
 }
@@ -253,10 +255,12 @@ FileStore::Error Session::saveSettings()
     FileStore::Error error = JvAppIniFileStorage1.write();
     // Before the log line: a crash between the two then costs the line, never
     // a second count of the run.
-    if (error)
+    if (error) {
         m_runRecord.keepTasks(m_state.tasks);
-    else
+    } else {
         m_runRecord.saved();
+        m_savedSelection = m_state.tasks.selectedIndex();
+    }
     return error;
 }
 
@@ -280,6 +284,9 @@ void Session::ShowTaskTotal()
 void Session::ComboBoxTaskChange(int index)
 {
     m_state.tasks.select(index);
+    // Else a crash would bring back the saved selection.
+    if (m_runRecord.holdsTasks() || m_state.tasks.selectedIndex() != m_savedSelection)
+        m_runRecord.keepTasks(m_state.tasks);
     ShowTaskTotal();
 }
 

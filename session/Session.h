@@ -177,6 +177,8 @@ private:
     // crash; and the run that the start took from such a record.
     RunRecord m_runRecord;
     std::optional<RunRecovery::Recovered> m_recovered;
+    // The selection a start would find in the settings file.
+    int m_savedSelection = TaskList::NoSelection;
     TicTacSound m_tictac;
     bool m_shownBefore = false;
     int m_openQuestions = 0;

@@ -85,6 +85,14 @@ QList<QByteArray> logLinesOf(const WindowFixture &f)
     return lines;
 }
 
+// The user picks a line of the list.
+void pick(WindowFixture &f, int line)
+{
+    auto *combo = f.control<QComboBox>("ComboBoxTask");
+    combo->setCurrentIndex(line);
+    emit combo->activated(line);
+}
+
 std::optional<RunRecord::Contents> recordOf(const WindowFixture &f)
 {
     return RunRecord::parse(fileBytes(f.path(QStringLiteral("hourwick.run"))).toStdString());
@@ -93,11 +101,11 @@ std::optional<RunRecord::Contents> recordOf(const WindowFixture &f)
 } // namespace
 
 Q_DECLARE_METATYPE(Script)
+Q_DECLARE_METATYPE(LocalTime)
 
 class TstSettings : public QObject
 {
     Q_OBJECT
-
 
     static void verifyFixtureState(WindowFixture &f)
     {
@@ -308,9 +316,7 @@ private slots:
                                  << 2;
         QTest::newRow("a Delete, then a run on a line that moved")
             << Fixture << Script([](WindowFixture &f) {
-                   auto *combo = f.control<QComboBox>("ComboBoxTask");
-                   combo->setCurrentIndex(0);
-                   emit combo->activated(0);
+                   pick(f, 0);
                    f.prompts.yesNoAnswers = {true};
                    f.click("SBTaskDelete");
                    f.click("SBStart");
@@ -325,6 +331,26 @@ private slots:
         }) << QStringList{QStringLiteral("My work @ 8")}
                                             << 0 << QByteArray("   00:00:03   00:00:08   My work\r")
                                             << 3;
+        // No list command since the last save, nor any save yet.
+        QTest::newRow("another task picked")
+            << Fixture << Script([](WindowFixture &f) { pick(f, 0); })
+            << QStringList{QStringLiteral("Fix"), QStringLiteral("Report @ 3661")} << 0
+            << QByteArray() << 0;
+        QTest::newRow("another task picked after a Stop")
+            << Fixture << Script([](WindowFixture &f) {
+                   f.run(5);
+                   pick(f, 0);
+               })
+            << QStringList{QStringLiteral("Fix"), QStringLiteral("Report @ 3666")} << 0
+            << QByteArray("   00:00:05   01:01:06   Report\r") << 2;
+        QTest::newRow("another task picked, then the saved one again")
+            << Fixture << Script([](WindowFixture &f) {
+                   f.run(5);
+                   pick(f, 0);
+                   pick(f, 1);
+               })
+            << QStringList{QStringLiteral("Fix"), QStringLiteral("Report @ 3666")} << 1
+            << QByteArray("   00:00:05   01:01:06   Report\r") << 2;
     }
 
     void aKilledProgramLeavesTheListAsTheUserLeftIt()
@@ -348,7 +374,8 @@ private slots:
         QCOMPARE(comboTexts(f), list);
         QCOMPARE(f.control<QComboBox>("ComboBoxTask")->currentIndex(), selected);
         QCOMPARE(logLinesOf(f).size(), logLines);
-        QVERIFY2(logLinesOf(f).last().endsWith(lastLogLine), logLinesOf(f).last());
+        if (logLines > 0)
+            QVERIFY2(logLinesOf(f).last().endsWith(lastLogLine), logLinesOf(f).last());
         QVERIFY(!QFile::exists(f.path("hourwick.run")));
         QVERIFY(f.prompts.errors().isEmpty());
         // Saved at once: a second kill now would not lose it again.
@@ -357,7 +384,51 @@ private slots:
         again.leaveIn(next);
         next.show();
         QCOMPARE(comboTexts(next), list);
+        QCOMPARE(next.control<QComboBox>("ComboBoxTask")->currentIndex(), selected);
         QCOMPARE(logLinesOf(next).size(), logLines);
+    }
+
+    void aKilledRunIsLoggedAtItsLastTick_data()
+    {
+        QTest::addColumn<QByteArray>("separator");
+        QTest::addColumn<std::int64_t>("secondsLater");
+        QTest::addColumn<LocalTime>("restart");
+        QTest::addColumn<QByteArray>("lastLogLine");
+        QTest::newRow("two seconds on")
+            << QByteArray(":") << std::int64_t(2) << LocalTime{2026, 12, 30, 17, 23, 49}
+            << QByteArray("2026-12-30 17:23:47   00:23:47   00:23:47   My work\r");
+        QTest::newRow("the next morning")
+            << QByteArray(":") << std::int64_t(54373) << LocalTime{2026, 12, 31, 8, 30, 0}
+            << QByteArray("2026-12-30 17:23:47   00:23:47   00:23:47   My work\r");
+        QTest::newRow("the next morning, a full stop between the hours")
+            << QByteArray(".") << std::int64_t(54373) << LocalTime{2026, 12, 31, 8, 30, 0}
+            << QByteArray("2026-12-30 17.23.47   00:23:47   00:23:47   My work\r");
+    }
+
+    void aKilledRunIsLoggedAtItsLastTick()
+    {
+        QFETCH(QByteArray, separator);
+        QFETCH(std::int64_t, secondsLater);
+        QFETCH(LocalTime, restart);
+        QFETCH(QByteArray, lastLogLine);
+        WindowFixture killed;
+        killed.localTime = {2026, 12, 30, 17, 0, 0};
+        killed.show();
+        killed.click("SBStart");
+        killed.tick(1426);
+        killed.localTime = {2026, 12, 30, 17, 23, 47};
+        killed.tick();
+        const Crash crash(killed);
+
+        WindowFixture f;
+        f.timeSeparator = separator.toStdString();
+        crash.leaveIn(f);
+        f.epochAtStart = crash.at + secondsLater;
+        f.localTime = restart;
+        f.show();
+        QCOMPARE(comboTexts(f), QStringList{QStringLiteral("My work @ 1427")});
+        QCOMPARE(logLinesOf(f).size(), 2);
+        QCOMPARE(logLinesOf(f).last(), lastLogLine);
     }
 
     void aRunKilledBeforeItsFirstTickWritesNoLogLine()

@@ -26,6 +26,14 @@ RecordedRun runOf(int line, const std::string &text, std::int32_t ticks)
     return RecordedRun{line, text, Started, ticks, StartedAt + ticks};
 }
 
+// A run as the program records it: its last write on the local clock as well.
+RecordedRun lastWrittenAt(RecordedRun run, const LocalTime &written)
+{
+    run.written = written.secondsSinceEpoch;
+    run.writtenLocal = written;
+    return run;
+}
+
 void expectSameContents(const std::optional<Contents> &read, const Contents &expected,
                         const std::string &label)
 {
@@ -52,6 +60,9 @@ TEST(RunRecord, ReadsBackWhatItWrites)
          {std::nullopt, taskListOf({"", "Fix @ 5", "a=b", "", "\xD0\xE0\xE1\xEE\xF2\xE0"}, -1)}},
         {"an empty list", {std::nullopt, taskListOf({}, -1)}},
         {"a run and its list", {runOf(1, "New", 75), taskListOf({"My work", "New"}, 1)}},
+        {"a run with the local time of its last write",
+         {lastWrittenAt(runOf(0, "Fix", 61), {2026, 12, 30, 9, 16, 1, StartedAt + 61}),
+          std::nullopt}},
     };
     for (const auto &c : cases) {
         const std::string bytes = RunRecord::serialize(c.contents);
@@ -62,22 +73,34 @@ TEST(RunRecord, ReadsBackWhatItWrites)
     }
 }
 
-TEST(RunRecord, ReadsTheEarlierFormat)
+TEST(RunRecord, ReadsTheEarlierFormats)
 {
-    // As the program wrote it before the record held the moments as seconds.
-    const std::optional<Contents> read = RunRecord::parse(
-        "Ticks=0000000120\nLine=1\nStarted=2026-12-30 09:15:00\nTask=Report @ 100\n");
-    expectSameContents(
-        read,
-        {RecordedRun{1, "Report @ 100", {2026, 12, 30, 9, 15, 0}, 120, std::nullopt}, std::nullopt},
-        "the earlier format");
+    const struct
+    {
+        const char *label;
+        std::string bytes;
+        RecordedRun run;
+    } cases[] = {
+        // Before the record held the moments as seconds.
+        {"the local start alone",
+         "Ticks=0000000120\nLine=1\nStarted=2026-12-30 09:15:00\nTask=Report @ 100\n",
+         {1, "Report @ 100", {2026, 12, 30, 9, 15, 0}, 120, std::nullopt, std::nullopt}},
+        // Before it held the local time of the last write.
+        {"the last write in seconds alone",
+         "Ticks=0000000120\nWritten=001798622220\n"
+         "Started=2026-12-30 09:15:00 1798622100\nLine=1\nTask=Report @ 100\n",
+         {1, "Report @ 100", Started, 120, StartedAt + 120, std::nullopt}},
+    };
+    for (const auto &c : cases)
+        expectSameContents(RunRecord::parse(c.bytes), {c.run, std::nullopt}, c.label);
 }
 
 TEST(RunRecord, RecordsThatDoNotReadGiveNothing)
 {
-    const std::string good = RunRecord::serialize({runOf(1, "Fix", 5), std::nullopt});
+    const std::string good = RunRecord::serialize(
+        {lastWrittenAt(runOf(1, "Fix", 5), {2026, 12, 30, 9, 15, 5, StartedAt + 5}), std::nullopt});
     const std::string list = "Tasks=2\nSelected=1\nA\nB\n";
-    const std::string run = "Ticks=0000000005\nWritten=001798622105\n"
+    const std::string run = "Ticks=0000000005\nWritten=001798622105 2026-12-30 09:15:05\n"
                             "Started=2026-12-30 09:15:00 1798622100\nLine=1\nTask=Fix\n";
     ASSERT_EQ(good, run);
     const auto with = [&](const std::string &from, const std::string &to) {
@@ -106,6 +129,11 @@ TEST(RunRecord, RecordsThatDoNotReadGiveNothing)
         {"a start without its seconds beside the moment", with(" 1798622100", "")},
         {"a moment that is no number", with("Written=001798622105", "Written=soon")},
         {"a moment wider than its place", with("Written=001798622105", "Written=0017986221050000")},
+        {"a last write on no day", with("2026-12-30 09:15:05", "2026-12-32 09:15:05")},
+        {"a last write at no time", with("09:15:05", "09:60:05")},
+        {"a last write in another form", with("2026-12-30 09:15:05", "30.12.2026 09:15:05")},
+        {"a last write with two blanks", with("001798622105 ", "001798622105  ")},
+        {"a last write with nothing after its blank", with(" 2026-12-30 09:15:05", " ")},
         {"a key the record does not have", with("Line=1", "Lines=1")},
         {"a key twice", run + "Task=Other\n"},
         {"no task line", with("Task=Fix\n", "")},
@@ -132,14 +160,15 @@ TEST(RunRecord, HoldsTheRunAndTheListUntilTheyAreSaved)
     TaskList tasks = taskListOf({"My work", "Fix @ 100"}, 1);
 
     record.begin(tasks, Started);
-    expectSameContents(inFile(), {runOf(1, "Fix @ 100", 0), std::nullopt}, "begun");
+    expectSameContents(inFile(), {lastWrittenAt(runOf(1, "Fix @ 100", 0), Started), std::nullopt},
+                       "begun");
     const std::uint64_t size = std::filesystem::file_size(record.path());
     for (std::int32_t tick = 1; tick <= 75; ++tick) {
-        LocalTime now = Started;
-        now.secondsSinceEpoch += tick;
+        const LocalTime now{2026, 12, 30, 9, 15 + tick / 60, tick % 60, StartedAt + tick};
         record.tick(tick, now);
         ASSERT_EQ(inFile()->run->ticks, tick);
         ASSERT_EQ(inFile()->run->written, StartedAt + tick);
+        ASSERT_EQ(inFile()->run->writtenLocal, now);
     }
     EXPECT_EQ(std::filesystem::file_size(record.path()), size) << "written over in place";
 
@@ -153,7 +182,8 @@ TEST(RunRecord, HoldsTheRunAndTheListUntilTheyAreSaved)
     EXPECT_TRUE(record.holdsTasks());
     expectSameContents(inFile(), {std::nullopt, tasks}, "a list command");
     record.begin(tasks, Started);
-    expectSameContents(inFile(), {runOf(2, "New", 0), tasks}, "a run after a list command");
+    expectSameContents(inFile(), {lastWrittenAt(runOf(2, "New", 0), Started), tasks},
+                       "a run after a list command");
     record.tick(1, Started);
     record.endRun(tasks);
     expectSameContents(inFile(), {std::nullopt, tasks}, "the close box");
@@ -240,7 +270,11 @@ TEST_P(Take, PutsTheListBackAndFoldsTheRunAsStopWould)
     const RunRecovery::Taken taken = RunRecovery::take(c.record, tasks, Now);
     EXPECT_EQ(linesOf(tasks), c.lines);
     EXPECT_EQ(tasks.selectedIndex(), c.selected);
-    EXPECT_EQ(taken.recovered, c.recovered);
+    // When the run ended is the concern of RunRecovery.LogsARunAtItsLastTick.
+    std::optional<RunRecovery::Recovered> recovered = taken.recovered;
+    if (recovered)
+        recovered->ended = {};
+    EXPECT_EQ(recovered, c.recovered);
     EXPECT_EQ(taken.recordedTicks, std::nullopt);
 }
 
@@ -408,6 +442,78 @@ TEST(RunRecovery, CountsAreBoundedByTheTimesOfTheRecord)
     }
 }
 
+// The local time of a recovered run's log line: its last counted tick, as the
+// record holds it, or as near as a record of an earlier format tells.
+TEST(RunRecovery, LogsARunAtItsLastTick)
+{
+    // Killed at 17:23:47 after 1427 ticks; here local time is UTC.
+    constexpr std::int64_t Start = 1798650000; // 2026-12-30 17:00:00
+    const LocalTime start{2026, 12, 30, 17, 0, 0, Start};
+    const LocalTime killed{2026, 12, 30, 17, 23, 47, Start + 1427};
+    const LocalTime twoSecondsOn{2026, 12, 30, 17, 23, 49, Start + 1429};
+    const LocalTime nextMorning{2026, 12, 31, 8, 30, 0, Start + 55800};
+    const RecordedRun recorded = lastWrittenAt({0, "Fix", start, 1427}, killed);
+    RecordedRun secondsOnly = recorded;
+    secondsOnly.writtenLocal = std::nullopt;
+    RecordedRun startOnly = secondsOnly;
+    startOnly.written = std::nullopt;
+    startOnly.started.secondsSinceEpoch = 0;
+    RecordedRun damaged = startOnly;
+    damaged.ticks = 2147483647;
+    // Summer time ended at 03:00 during a run from 01:30 (23:30 UTC): the
+    // local clock went back an hour while the run went on for two.
+    constexpr std::int64_t NightStart = 1792884600;
+    const RecordedRun overTheChange =
+        lastWrittenAt({0, "Fix", {2026, 10, 25, 1, 30, 0, NightStart}, 7200},
+                      {2026, 10, 25, 2, 30, 0, NightStart + 7200});
+    // Over midnight into a new year, in a record that knew no local write.
+    const RecordedRun overTheYear{
+        0, "Fix", {2026, 12, 31, 23, 50, 0, 1798761000}, 1200, 1798762200};
+    const struct
+    {
+        const char *label;
+        RecordedRun run;
+        LocalTime now;
+        LocalTime ended;
+    } cases[] = {
+        {"a restart two seconds on", recorded, twoSecondsOn, killed},
+        {"a restart the next morning", recorded, nextMorning, killed},
+        {"the local clock went back during the run",
+         overTheChange,
+         {2026, 10, 25, 9, 0, 0, NightStart + 30600},
+         {2026, 10, 25, 2, 30, 0, NightStart + 7200}},
+        {"a last write later than now",
+         recorded,
+         {2026, 12, 30, 17, 10, 0, Start + 600},
+         {2026, 12, 30, 17, 10, 0, Start + 600}},
+        {"a record without the local last write", secondsOnly, nextMorning, killed},
+        {"a record without the local last write, over midnight",
+         overTheYear,
+         {2027, 1, 1, 9, 0, 0, 1798794000},
+         {2027, 1, 1, 0, 10, 0, 1798762200}},
+        {"a record without the local last write, later than now",
+         secondsOnly,
+         {2026, 12, 30, 17, 10, 0, Start + 600},
+         {2026, 12, 30, 17, 10, 0, Start + 600}},
+        // The start and the ticks on the local clock, the seconds since the epoch unknown.
+        {"a record of the local start alone", startOnly, nextMorning, {2026, 12, 30, 17, 23, 47}},
+        {"a record of the local start alone, its count cut to now",
+         damaged,
+         nextMorning,
+         {2026, 12, 31, 8, 30, 0}},
+    };
+    for (const auto &c : cases) {
+        TaskList tasks = taskListOf({"Fix"}, 0);
+        const RunRecovery::Taken taken = RunRecovery::take({c.run, std::nullopt}, tasks, c.now);
+        ASSERT_TRUE(taken.recovered) << c.label;
+        LocalTime ended = taken.recovered->ended;
+        // A record of the local start alone knows no seconds since the epoch.
+        if (!c.run.written)
+            ended.secondsSinceEpoch = 0;
+        EXPECT_EQ(ended, c.ended) << c.label;
+    }
+}
+
 // A record in its file, recovered into the list the user sees.
 struct Recovering
 {
@@ -451,7 +557,11 @@ TEST(RunRecovery, ABoundedRecordIsKeptAsideTakenAndTold)
     const std::string bytes = RunRecord::serialize({damaged, std::nullopt});
     const RunRecovery::Outcome outcome = r.recover(bytes);
     EXPECT_TRUE(outcome.taken);
-    EXPECT_EQ(outcome.recovered, (RunRecovery::Recovered{CodePageText("Fix"), 3600, 10800, true}));
+    // Logged at its last write.
+    EXPECT_EQ(
+        outcome.recovered,
+        (RunRecovery::Recovered{
+            CodePageText("Fix"), 3600, 10800, true, {2026, 12, 30, 10, 15, 0, StartedAt + 3600}}));
     EXPECT_EQ(linesOf(r.tasks), std::vector<std::string>{"Fix @ 10800"});
     ASSERT_EQ(outcome.errors.size(), 1u);
     EXPECT_NE(outcome.errors[0].find("596523:14:07"), std::string::npos) << outcome.errors[0];
