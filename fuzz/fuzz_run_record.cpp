@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const std::string written = RunRecord::serialize(*record);
     const std::optional<RunRecord::Contents> again = RunRecord::parse(written);
-    // A run of the earlier format is written in this one, its moments unknown.
+    // A run of the earliest format is written in the next, its moments unknown.
     std::optional<RunRecord::Run> expected = record->run;
     if (expected && !expected->written)
         expected->written = 0;

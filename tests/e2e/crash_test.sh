@@ -10,7 +10,10 @@
 #  5. a settings file whose Count is missing or too small is kept as .bak,
 #     with a message naming it;
 #  6. a run whose display goes away (the toolkit then ends the program at
-#     once) loses at most a second.
+#     once) loses at most a second;
+#  7. a run killed in the evening and recovered the next morning is logged,
+#     and so reported, at its last tick, on the day it ran;
+#  8. a task picked after the last save comes back selected.
 # The first run goes on, its window moved aside and its lock in a runtime
 # folder of its own, while the others take their turns.
 source "$(dirname "$0")/desktop.sh"
@@ -193,6 +196,56 @@ shows "My work @ 4" || fail "the run whose display went away shows: $(shown | tr
 [ "$(log_runs "$prog/log.txt")" = "00:00:04   00:00:04   My work" ] || fail "the run's log: $(cat "$prog/log.txt")"
 kill_program
 echo "a run whose display went away loses less than a second"
+
+# 7. The evening's kill and the next morning's start: a change of the time
+# zone stands in for the night. The zones are 26 hours apart, so the start is
+# on a later day than the run.
+prog=$E2E_TMP/next-morning
+install_program "$binary" "$prog"
+evening=EVE+12 morning=MOR-14
+start_program "$prog" env TZ=$evening
+start_run
+sleep 2.4
+killed=$(date +%s)
+kill_program
+start_program "$prog" env TZ=$morning
+shows "My work @ 2" || fail "the run killed in the evening shows: $(shown | tr '\n' '|')"
+ran_on=$(TZ=$evening date -d "@$killed" +%F)
+[ "$ran_on" != "$(TZ=$morning date +%F)" ] || fail "the two zones give one day"
+# At the last tick: within the second before the kill.
+logged_at=$(tail -n 1 "$prog/log.txt" | cut -c 1-19)
+[ "$logged_at" = "$(TZ=$evening date -d "@$killed" '+%F %T')" ] ||
+  [ "$logged_at" = "$(TZ=$evening date -d "@$((killed - 1))" '+%F %T')" ] ||
+  fail "the run killed at $(TZ=$evening date -d "@$killed" '+%F %T') is logged at: $(cat "$prog/log.txt")"
+[ "$(log_runs "$prog/log.txt")" = "00:00:02   00:00:02   My work" ] || fail "the run's log: $(cat "$prog/log.txt")"
+kill_program
+report=$(TZ=$morning "$prog/hourwick" --report --csv | tr -d '\r')
+[ "$report" = $'date,task,seconds\n'"$ran_on,My work,2" ] || fail "the report of the run: $report"
+report=$(TZ=$morning "$prog/hourwick" --report today --csv | tr -d '\r')
+[ "$report" = "date,task,seconds" ] || fail "the run is reported on the morning it was recovered: $report"
+echo "a run recovered the next morning is logged on the day it ran"
+
+# 8. Another task picked after a Stop saved the list, then a kill: the list
+# comes back with the task picked, whose total shows under the display.
+prog=$E2E_TMP/picked
+install_program "$binary" "$prog"
+settings "$prog/hourwick.ini" "Fix @ 500" "Report @ 100"
+start_program "$prog"
+start_run
+sleep 1.2
+stop_run
+wait_for 5 test -e "$prog/log.txt" || fail "the Stop wrote no log line"
+click_at "$WINDOW" 166 173 # the list
+sleep 0.5
+xdotool key Down Return
+wait_for 5 grep -qx "Selected=1" "$prog/hourwick.run" || fail "the task picked is not in the record"
+kill_program
+start_program "$prog"
+shows "00:01:40" && ! shows "00:08:21" || fail "the task picked did not come back: $(shown | tr '\n' '|')"
+grep -q $'^ComboBoxTask_ItemIndex=1\r$' "$prog/hourwick.ini" || fail "the task picked was not saved: $(cat "$prog/hourwick.ini")"
+[ ! -e "$prog/hourwick.run" ] || fail "the record stayed after the task picked was saved"
+kill_program
+echo "a task picked after the last save survives a kill"
 
 # 1, on: the kill after 75 s, and the next start.
 PROGRAM=$first_pid WINDOW=$first_window
