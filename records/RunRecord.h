@@ -16,9 +16,9 @@
 // started, the ticks counted and when the count was last written), and the
 // task list as the user left it whenever it differs from the saved one (list
 // commands or another selection since the last save, or a Stop whose save
-// failed). The count is
-// written over the old one in place at every tick, and reaches the disk once a
-// flush period; the record goes once everything in it is in the saved settings.
+// failed). The count is written over the old one in place at every tick, and
+// reaches the disk once a flush period; the record goes once everything in it
+// is in the saved settings.
 class RunRecord
 {
 public:

@@ -83,9 +83,10 @@ void Session::FormShow()
         if (first) {
             m_savedSelection = m_state.tasks.selectedIndex();
             recoverRun();
-        } else if (m_runRecord.holdsTasks() && !m_tracker.isRunning())
+        } else if (m_runRecord.holdsTasks() && !m_tracker.isRunning()) {
             // The list of the last save is back, and it is not the saved one.
             m_runRecord.keepTasks(m_state.tasks);
+        }
         if (applied.window) {
             const bool maximised = *applied.window == FormStorage::WindowCommand::Maximised;
             emit windowStateApplied(maximised ? WindowState::Maximised : WindowState::Normal);
