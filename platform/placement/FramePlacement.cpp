@@ -23,7 +23,14 @@ void FramePlacement::centreOnScreen()
 
 void FramePlacement::frameKnown(const QMargins &devicePixels)
 {
-    if (m_centred)
+    const QMargins frame = logicalFrameMargins(devicePixels, m_window.devicePixelRatioF());
+    // A window manager may tell an empty frame before the one it draws, and
+    // again while the window is hidden: only a frame drawn counts, and the
+    // window is centred with the first one unless the user has moved it.
+    if (frame.isNull() && !m_frame.isNull())
+        return;
+    m_frame = frame;
+    if (m_centred && (!m_centredFrame.isNull() || m_frame.isNull() || m_place != m_centredPlace))
         return;
     m_centred = true;
     centre(devicePixels);
@@ -31,28 +38,59 @@ void FramePlacement::frameKnown(const QMargins &devicePixels)
 
 void FramePlacement::centre(const QMargins &devicePixels)
 {
-    const QMargins frame = logicalFrameMargins(devicePixels, m_window.devicePixelRatioF());
+    m_frame = logicalFrameMargins(devicePixels, m_window.devicePixelRatioF());
     const QPoint corner =
-        centredFramePosition(m_window.screen()->availableGeometry(), m_window.size(), frame);
+        centredFramePosition(m_window.screen()->availableGeometry(), m_window.size(), m_frame);
     // The client area goes inside the frame; placing the client area is the
     // same on every window manager, whether the toolkit knows the frame yet
     // or not.
-    m_place = corner + QPoint(frame.left(), frame.top());
-    m_window.setGeometry(QRect(*m_place, m_window.size()));
+    m_place = corner + QPoint(m_frame.left(), m_frame.top());
+    m_centredPlace = m_place;
+    m_centredFrame = m_frame;
+    m_corrections = 0;
+    request(*m_place);
+}
+
+void FramePlacement::request(const QPoint &clientCorner)
+{
+    m_requested = clientCorner;
+    m_window.setGeometry(QRect(clientCorner, m_window.size()));
+}
+
+bool FramePlacement::correctPlacement(const QPoint &position)
+{
+    constexpr int MaxCorrections = 2;
+    if (!m_place || m_corrections >= MaxCorrections ||
+        !misplacedByWindowManager(*m_place, m_requested, position, m_frame))
+        return false;
+    ++m_corrections;
+    request(*m_place);
+    return true;
 }
 
 bool FramePlacement::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != &m_window || event->type() != QEvent::Move)
+    if (watched != &m_window)
+        return false;
+    if (event->type() == QEvent::Show) {
+        // The toolkit maps the window where its geometry says.
+        m_requested = m_window.geometry().topLeft();
+        m_corrections = 0;
+        return false;
+    }
+    if (event->type() != QEvent::Move)
         return false;
     const QPoint position = m_window.geometry().topLeft();
     if (m_window.isVisible() && !m_window.isMinimized()) {
-        m_place = position;
+        // What was asked for, still on its way to the window manager, is not
+        // where the user put the window.
+        if (!correctPlacement(position) && position != m_requested)
+            m_place = position;
     } else if (!m_window.isVisible() && m_place && position != *m_place) {
         // A window manager that lets go of a hidden window may leave it at
         // its frame's corner; it is put back before it is shown again, while
         // no window manager holds it.
-        m_window.setGeometry(QRect(*m_place, m_window.size()));
+        request(*m_place);
     }
     return false;
 }

@@ -9,6 +9,15 @@ QPoint centredFramePosition(const QRect &area, const QSize &client, const QMargi
             area.y() + (area.height() - outer.height()) / 2};
 }
 
+bool misplacedByWindowManager(const QPoint &wanted, const QPoint &requested, const QPoint &actual,
+                              const QMargins &frame)
+{
+    const QPoint corner(frame.left(), frame.top());
+    if (corner.isNull() || actual == wanted)
+        return false;
+    return actual - requested == corner || actual == wanted - corner;
+}
+
 QMargins logicalFrameMargins(const QMargins &devicePixels, qreal devicePixelRatio)
 {
     const auto logical = [devicePixelRatio](int pixels) {

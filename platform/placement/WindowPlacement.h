@@ -13,6 +13,15 @@ class QWidget;
 // centred on the area.
 QPoint centredFramePosition(const QRect &area, const QSize &client, const QMargins &frame);
 
+// Whether the window manager put the client area at `actual`, after
+// `requested` was asked for, by one of two habits that the window is asked
+// again to undo: taking the client area's position asked for as the frame's
+// corner, or putting the client area at the frame's corner of `wanted` when
+// mapping the window again. Any other position is the user's doing. The frame
+// is in logical pixels.
+bool misplacedByWindowManager(const QPoint &wanted, const QPoint &requested, const QPoint &actual,
+                              const QMargins &frame);
+
 // Frame extents as the window manager gives them, in device pixels, turned
 // into the logical pixels the window's geometry is in.
 QMargins logicalFrameMargins(const QMargins &devicePixels, qreal devicePixelRatio);

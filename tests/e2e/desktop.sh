@@ -175,6 +175,28 @@ start_desktop() {
         E2E_PIDS+=($!)
         wait_for 10 wm_ready || fail "fluxbox did not come up"
         ;;
+      wm=awesome)
+        # awesome with its own default configuration, its bar's tray included.
+        HOME=$E2E_TMP/awesome-home awesome >"$E2E_TMP/awesome.log" 2>&1 &
+        WM_PID=$!
+        E2E_PIDS+=($!)
+        wait_for 10 wm_ready || fail "awesome did not come up"
+        ;;
+      wm=i3)
+        # i3 as a first-time user has it, without its bar and without the
+        # wizard that the default configuration starts.
+        awk '/^bar \{/ { bar = 1 } !bar && !/^exec/ { print } bar && /^\}/ { bar = 0 }' /etc/i3/config >"$E2E_TMP/i3.config"
+        i3 -c "$E2E_TMP/i3.config" >"$E2E_TMP/i3.log" 2>&1 &
+        WM_PID=$!
+        E2E_PIDS+=($!)
+        wait_for 10 wm_ready || fail "i3 did not come up"
+        ;;
+      wm=jwm)
+        HOME=$E2E_TMP/jwm-home jwm >"$E2E_TMP/jwm.log" 2>&1 &
+        WM_PID=$!
+        E2E_PIDS+=($!)
+        wait_for 10 wm_ready || fail "jwm did not come up"
+        ;;
       wm=kwin_x11)
         # Without compositing, as on a machine without a GPU.
         KWIN_COMPOSE=N XDG_DATA_HOME=$E2E_TMP/data XDG_CACHE_HOME=$E2E_TMP/cache \

@@ -16,11 +16,18 @@ binary=$1 wm=$2 scale=1
 case $wm in
   openbox | fluxbox) language=uk delete="Видалити цю задачу?" reset="Скинути цю задачу?" add="Нове завдання" ;;
   xfwm4 | kwin_x11) language=ru delete="Удалить эту задачу?" reset="Сбросить эту задачу?" add="Новая задача" ;;
-  metacity) language=en delete="Delete this task?" reset="Reset this task?" add="New task" ;;
+  metacity | awesome | i3 | jwm) language=en delete="Delete this task?" reset="Reset this task?" add="New task" ;;
   *) fail "unknown window manager $wm" ;;
 esac
 name=$wm
 [ "$scale" = 1 ] || name=$wm-scale$scale
+# i3 has no minimising; awesome, minimising and restoring again and again
+# through the icon, now and then keeps the window withdrawn: their ten
+# restores all go through Hide.
+case $wm in
+  i3 | awesome) minimising=no ;;
+  *) minimising=yes ;;
+esac
 
 start_desktop bus notifications tray "wm=$wm"
 prog=$E2E_TMP/prog
@@ -121,7 +128,7 @@ done
 at_place() { [ "$(window_geometry "$(main_window)")" = "$x $y $w $h" ]; }
 started=$(now_ms)
 for i in $(seq 10); do
-  if [ "$i" -le 5 ]; then
+  if [ "$i" -le 5 ] || [ "$minimising" = no ]; then
     click_at "$id" $((276 * scale)) $((111 * scale)) # Hide
     how=Hide
   else
@@ -143,10 +150,13 @@ import -window root "$ARTIFACTS/$name-restored.png"
 read -r mwm_flags mwm_functions mwm_decorations _ < <(xprop -id "$id" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
 [ $((mwm_flags & 3)) = 3 ] && [ $((mwm_functions & 0x11)) = 0 ] && [ $((mwm_decorations & 0x41)) = 0 ] ||
   fail "the Motif hints allow maximising: $mwm_flags $mwm_functions $mwm_decorations"
-actions=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)
-echo "$name: $actions"
-[[ "$actions" == *_NET_WM_ACTION_MOVE* ]] || fail "the window manager tells no allowed actions"
-[[ "$actions" != *_NET_WM_ACTION_MAXIMIZE* ]] || fail "the window manager allows maximising"
+# A window manager that tells no allowed actions (awesome, i3) says so.
+if xprop -root _NET_SUPPORTED | grep -q _NET_WM_ALLOWED_ACTIONS; then
+  actions=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)
+  echo "$name: $actions"
+  [[ "$actions" == *_NET_WM_ACTION_MOVE* ]] || fail "the window manager tells no allowed actions"
+  [[ "$actions" != *_NET_WM_ACTION_MAXIMIZE* ]] || fail "the window manager allows maximising"
+fi
 
 # 6. Every dialog's caption is exactly its text, with nothing appended, in
 # the language of the settings and in English.

@@ -89,6 +89,85 @@ private slots:
         QCOMPARE(logicalFrameMargins(device, ratio), logical);
     }
 
+    void windowManagersHabitsAreTold_data()
+    {
+        QTest::addColumn<QPoint>("requested");
+        QTest::addColumn<QPoint>("actual");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<bool>("misplaced");
+        const QPoint wanted(473, 376);
+        const QMargins frame(1, 22, 1, 1);
+        QTest::newRow("where it was asked") << wanted << wanted << frame << false;
+        // The position asked for taken as the frame's corner.
+        QTest::newRow("frame put at the client's place")
+            << wanted << wanted + QPoint(1, 22) << frame << true;
+        QTest::newRow("frame put at the place asked again")
+            << QPoint(400, 300) << QPoint(401, 322) << frame << true;
+        // Mapped again with the client area at the frame's corner.
+        QTest::newRow("client put at the frame's corner")
+            << wanted << wanted - QPoint(1, 22) << frame << true;
+        QTest::newRow("moved by the user") << wanted << wanted + QPoint(-100, 50) << frame << false;
+        QTest::newRow("moved by the user by one pixel")
+            << wanted << wanted + QPoint(1, 0) << frame << false;
+        QTest::newRow("a request on its way")
+            << QPoint(400, 300) << QPoint(400, 300) << frame << false;
+        QTest::newRow("no frame") << wanted << wanted + QPoint(1, 22) << QMargins() << false;
+    }
+
+    void windowManagersHabitsAreTold()
+    {
+        QFETCH(QPoint, requested);
+        QFETCH(QPoint, actual);
+        QFETCH(QMargins, frame);
+        QFETCH(bool, misplaced);
+        QCOMPARE(misplacedByWindowManager(QPoint(473, 376), requested, actual, frame), misplaced);
+    }
+
+    // A window manager that puts a window it maps elsewhere than asked, by
+    // the size of its frame, is asked again; the window stays where it was
+    // put.
+    void aWindowMisplacedByTheFrameIsPutBack_data()
+    {
+        QTest::addColumn<QPoint>("offset");
+        QTest::newRow("frame at the client's place") << QPoint(1, 22);
+        QTest::newRow("client at the frame's corner") << QPoint(-1, -22);
+    }
+
+    void aWindowMisplacedByTheFrameIsPutBack()
+    {
+        QFETCH(QPoint, offset);
+        PlacedWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        const QMargins frame(1, 22, 1, 1);
+        w.placement.frameKnown(frame);
+        const QPoint centred = centredClient(w.window, frame);
+        QTRY_COMPARE(w.clientCorner(), centred);
+        w.window.setGeometry(QRect(centred + offset, w.window.size()));
+        QTRY_COMPARE(w.clientCorner(), centred);
+        // Moved by the user afterwards, it stays where the user put it.
+        w.window.setGeometry(QRect(centred + QPoint(40, 40), w.window.size()));
+        QTest::qWait(50);
+        QCOMPARE(w.clientCorner(), centred + QPoint(40, 40));
+    }
+
+    // A window manager that tells an empty frame first, then the one it
+    // draws: the window is centred with the drawn one, and an empty frame
+    // told again (while hidden) changes nothing.
+    void anEmptyFrameToldFirstGivesWayToTheDrawnOne()
+    {
+        PlacedWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        w.placement.frameKnown(QMargins());
+        const QMargins frame(1, 22, 1, 1);
+        w.placement.frameKnown(frame);
+        QTRY_COMPARE(w.clientCorner(), centredClient(w.window, frame));
+        w.window.hide();
+        w.placement.frameKnown(QMargins());
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QTRY_COMPARE(w.clientCorner(), centredClient(w.window, frame));
+    }
+
     void withoutAWindowManagerTheClientIsCentred()
     {
         QWidget window;
