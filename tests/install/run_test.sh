@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # ./run's own steps: it sees a running copy of the program by the program's
 # own single-instance lock (and refuses to install under it), and it moves
-# the settings and log of a copy run from the build tree into the data folder
-# only when that folder has none of its own.
+# the settings, log and crash record of a copy run from the build tree into
+# the data folder, keeping the hours of both where that folder has its own.
 source "$(dirname "$0")/checks.sh"
 run=$1 program=$2
 holders=()
@@ -39,25 +39,40 @@ mkdir -m 700 "$lock_folder"
 holders+=($!)
 wait_until 5 running_copy || fail "a lock held in $lock_folder was not seen"
 
-# Moving the old files: the names in the build tree's folder and in the data
-# folder before ("-" for no data folder), the names in each after, and what
-# ./run says.
+# Moving the old files. Each case: the names in the build tree's folder and
+# in the data folder before ("-" for no data folder), which settings file is
+# the newer, each file of the data folder after with what it holds, and what
+# ./run says (a pattern; DATA stands for the data folder). Every file starts
+# as "old NAME" in the build tree and "own NAME" in the data folder; a file
+# after holds "SIDE:NAME" of the file it came from, or "+"-joined lines of
+# several as a joined log.
 listing() { # folder -> its names, sorted, or "-" when it is not there
   if [ -d "$1" ]; then (cd "$1" && ls | LC_ALL=C sort | xargs); else echo -; fi
 }
-sorted() { tr ' ' '\n' <<<"$1" | LC_ALL=C sort | xargs; }
 ini=hourwick.ini log=log.txt record=hourwick.run
+moved="Moved*to DATA, where the installed program keeps them."
+joined="*DATA, keeping the hours of both copies: log.txt holds both logs' lines."
 cases=(
-  "$ini $log $record|-||$ini $log $record|moved"
-  "$ini|||$ini|moved"
-  "$log|||$log|moved"
-  "$ini $log|$log|$ini $log|$log|kept"
-  "$ini|$record|$ini|$record|kept"
-  "$record||$record|||"
+  "$ini $log $record|-||$ini=old:$ini $log=old:$log $record=old:$record|$moved"
+  "$ini|||$ini=old:$ini|$moved"
+  "$log|||$log=old:$log|$moved"
+  "$record|||$record=old:$record|$moved"
   "|-||-|"
+  "$ini $log|$log||$ini=old:$ini $log=own:$log+old:$log|$joined"
+  "$ini $log $record|$ini $log $record|old|$ini=old:$ini $ini.bak=own:$ini $log=own:$log+old:$log $record=old:$record $record.bak=own:$record|$joined
+The settings in use are the newer ones, the build tree's; the other copy's are kept as $ini.bak, its crash record as $record.bak."
+  "$ini $record|$ini $record|own|$ini=own:$ini $ini.bak=old:$ini $record=own:$record $record.bak=old:$record|*
+The settings in use are the newer ones, the installed program's; the other copy's are kept as $ini.bak, its crash record as $record.bak."
+  "$ini|$ini $ini.bak $ini.1.bak|own|$ini=own:$ini $ini.bak=own:$ini.bak $ini.1.bak=own:$ini.1.bak $ini.2.bak=old:$ini|*
+*kept as $ini.2.bak."
+  "$ini|$record||$ini=old:$ini $record.bak=own:$record|*
+The crash record of the copy whose settings are not in use is kept as $record.bak."
+  "$record|$ini||$ini=own:$ini $record.bak=old:$record|*kept as $record.bak."
+  "$record|$record||$record=own:$record $record.bak=old:$record|*kept as $record.bak."
 )
 for case in "${cases[@]}"; do
-  IFS='|' read -r old_before data_before old_after data_after said <<<"$case"
+  IFS='|' read -r -d '' old_before data_before newer data_after said <<<"$case"
+  said=${said%$'\n'}
   old=$tmp/case/build/app data=$tmp/case/share/hourwick
   rm -rf "$tmp/case" && mkdir -p "$old" "$tmp/case/share"
   for file in $old_before; do echo "old $file" >"$old/$file"; done
@@ -65,21 +80,82 @@ for case in "${cases[@]}"; do
     mkdir -m 750 "$data"
     for file in $data_before; do echo "own $file" >"$data/$file"; done
   fi
-  output=$(move_old_files "$old" "$data")
-  [ "$(listing "$old")" = "$(sorted "$old_after")" ] || fail "'$case': the build tree holds '$(listing "$old")'"
-  [ "$(listing "$data")" = "$(sorted "$data_after")" ] || fail "'$case': the data folder holds '$(listing "$data")'"
-  for file in ${data_after#-}; do
-    if [[ " $data_before " == *" $file "* ]]; then want="own $file"; else want="old $file"; fi
-    grep -qx "$want" "$data/$file" || fail "'$case': $file in the data folder is not the $want"
-  done
-  case $said in
-    moved) [[ $output == Moved*"to $data"* ]] || fail "'$case': the move was told as '$output'" ;;
-    kept) [[ $output == *"$old"*"keeps its own in $data"* ]] || fail "'$case': the old files were told as '$output'" ;;
-    "") [ -z "$output" ] || fail "'$case': said '$output' with nothing to move" ;;
+  case $newer in
+    old) touch -d '-1 hour' "$data/$ini" ;;
+    own) touch -d '-1 hour' "$old/$ini" ;;
   esac
+  output=$(move_old_files "$old" "$data")
+  [ -z "$(listing "$old")" ] ||
+    fail "'$case': the build tree still holds '$(listing "$old")'"
+  names=
+  for entry in ${data_after#-}; do
+    file=${entry%%=*} want=
+    IFS=+ read -ra parts <<<"${entry#*=}"
+    for part in "${parts[@]}"; do want+="${part%%:*} ${part#*:}"$'\n'; done
+    names+=" $file"
+    [ "$(tr -d '\r' <"$data/$file")"$'\n' = "$want" ] ||
+      fail "'$case': $file in the data folder holds '$(cat "$data/$file")', not '$want'"
+  done
+  want_names=$(tr ' ' '\n' <<<"${names:--}" | sed '/^$/d' | LC_ALL=C sort | xargs)
+  [ "$(listing "$data")" = "$want_names" ] || fail "'$case': the data folder holds '$(listing "$data")'"
+  # shellcheck disable=SC2053 # the expected output is a pattern
+  [[ $output == ${said//DATA/"$data"} ]] || fail "'$case': ./run said '$output'"
   if [ "$data_before" = - ] && [ "$data_after" != - ]; then
     [ "$(stat -c %a "$data")" = 700 ] || fail "'$case': the data folder was made with mode $(stat -c %a "$data")"
   fi
 done
+
+# Joining two logs: each case is the data folder's log, the build tree's
+# and the log after, lines apart by "|" (read with their line ends as
+# given); what the join writes ends every line with CR LF.
+header='Stop                  Time       All        Task'
+a1='2024-05-01 09:00:00   01:00:00   01:00:00   Fix'
+a2='2024-05-01 11:00:00   00:30:00   01:30:00   Fix'
+b1='2024-05-01 10:00:00   00:20:00   00:20:00   Оля'
+b2='2024-05-01 12:00:00   00:20:00   00:40:00   Оля'
+zero='2024-05-01 12:00:00   00:00:00   00:40:00   Оля'
+dots='2024-05-01 10.30.00   00:05:00   00:05:00   Dots'
+join_cases=(
+  "$header|$a1|$a2#$header|$b1|$b2#$header|$a1|$b1|$a2|$b2"
+  # A log copied from the other one and gone on from there.
+  "$header|$a1#$header|$a1|$b1|$a2#$header|$a1|$b1|$a2"
+  # A line twice in one log stays twice; once more in the other adds none.
+  "$header|$zero|$zero#$header|$zero|$b2#$header|$zero|$zero|$b2"
+  # The first log's lines go first at the same second.
+  "$header|$b2#$header|$zero#$header|$b2|$zero"
+  # Empty lines and lines without a date stay after the line before them;
+  # a time written with another separator sorts by its digits.
+  "$header|$a1||note|$a2#$header|$dots|$b2#$header|$a1||note|$dots|$a2|$b2"
+  # A log begun in a file that was empty has no header; one header is enough.
+  "$a1#$header|$b1#$header|$a1|$b1"
+  "#$b1#$b1"
+  "$header|$a1#$header|$a1#$header|$a1"
+)
+lines() { [ -z "$2" ] || printf "%s$1" "${2//|/$1}"; } # line-end lines
+endings=($'\r\n' $'\n' $'\r')
+for n in "${!join_cases[@]}"; do
+  IFS='#' read -r first second want <<<"${join_cases[$n]}"
+  # The installed program's log is in the program's own form; the other in each form in turn.
+  ending=${endings[$((n % 3))]}
+  lines $'\r\n' "$first" >"$tmp/first"
+  lines "$ending" "$second" >"$tmp/second"
+  [ "$(joined_logs "$tmp/first" "$tmp/second" | od -An -c)" = "$(lines $'\r\n' "$want" | od -An -c)" ] ||
+    fail "joining '$first' and '$second' gave: $(joined_logs "$tmp/first" "$tmp/second" | tr '\r' '~')"
+done
+
+# The data folder's log through a link keeps the link and its permissions.
+old=$tmp/link/build/app data=$tmp/link/share/hourwick
+mkdir -p "$old" "$data" "$tmp/link/elsewhere"
+printf '%s\r\n' "$header" "$a1" >"$tmp/link/elsewhere/log.txt"
+chmod 640 "$tmp/link/elsewhere/log.txt"
+ln -s ../../elsewhere/log.txt "$data/log.txt"
+printf '%s\n' "$header" "$b1" >"$old/log.txt"
+move_old_files "$old" "$data" >/dev/null
+[ -L "$data/log.txt" ] || fail "the link to the data folder's log was replaced"
+[ "$(tr -d '\r' <"$tmp/link/elsewhere/log.txt")" = "$(printf '%s\n' "$header" "$a1" "$b1")" ] ||
+  fail "the log behind the link holds: $(cat "$tmp/link/elsewhere/log.txt")"
+[ "$(stat -c %a "$tmp/link/elsewhere/log.txt")" = 640 ] || fail "the joined log lost its permissions"
+[ -z "$(ls -A "$old")" ] && [ "$(ls -A "$tmp/link/elsewhere")" = log.txt ] ||
+  fail "files are left: $(ls -A "$old" "$tmp/link/elsewhere")"
 
 finish run
