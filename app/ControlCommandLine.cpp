@@ -130,6 +130,29 @@ int printStatus(const StatusRequest &request, const ControlContext &context, std
     return 0;
 }
 
+// "on" or "off"; an entry that would start nothing, since the program it
+// names is not there, is told as a failure that names both.
+int tellAutostartStatus(const Autostart::Status &status, std::ostream &out, std::ostream &err)
+{
+    switch (status.state) {
+    case Autostart::Status::State::Off:
+        out << "off\n";
+        return 0;
+    case Autostart::Status::State::On:
+        out << "on\n";
+        return 0;
+    case Autostart::Status::State::ProgramGone:
+        break;
+    }
+    err << "hourwick: the autostart entry " << status.entry;
+    if (status.program.empty())
+        err << " names no program";
+    else
+        err << " starts " << status.program << ", which is not there";
+    err << ": nothing starts at login\n";
+    return 1;
+}
+
 int runAutostart(AutostartRequest request, const ControlContext &context, std::ostream &out,
                  std::ostream &err)
 {
@@ -143,8 +166,7 @@ int runAutostart(AutostartRequest request, const ControlContext &context, std::o
         error = Autostart::turnOff(program);
         break;
     case AutostartRequest::Status:
-        out << (Autostart::isOn(program) ? "on" : "off") << "\n";
-        return 0;
+        return tellAutostartStatus(Autostart::status(program), out, err);
     }
     if (error) {
         err << "hourwick: " << *error << "\n";

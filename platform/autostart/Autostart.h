@@ -28,6 +28,27 @@ Error turnOn(const Program &program);
 // system folder would start the program anyway, the user's entry stays and
 // says Hidden=true, which the XDG autostart rules read as "not started".
 Error turnOff(const Program &program);
-bool isOn(const Program &program);
+
+// What starts at login.
+struct Status
+{
+    enum class State
+    {
+        Off,
+        On,
+        // An entry is on, but the program it names is not there (uninstalled
+        // or moved), so nothing starts.
+        ProgramGone,
+    };
+    State state = State::Off;
+    // The entry that decides, as the user is told it: the file on Linux, the
+    // key and value on Windows. Empty when there is none.
+    std::string entry;
+    // The program file the entry names (UTF-8), empty when it names none.
+    std::string program;
+    bool operator==(const Status &) const = default;
+};
+
+Status status(const Program &program);
 
 } // namespace Autostart

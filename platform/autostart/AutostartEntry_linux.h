@@ -22,4 +22,8 @@ std::optional<std::string> text(std::string_view name, std::string_view icon,
 // True when the entry's [Desktop Entry] group says Hidden=true.
 bool isHidden(std::string_view entry);
 
+// The program file the entry starts, as launchers read it: its TryExec, or
+// else the first argument of its Exec, unquoted. Nothing when it names none.
+std::optional<std::string> programFile(std::string_view entry);
+
 } // namespace AutostartEntry

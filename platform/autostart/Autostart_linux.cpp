@@ -4,7 +4,10 @@
 #include "FileStore.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string_view>
+#include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace Autostart {
@@ -26,19 +29,28 @@ std::filesystem::path userFolder()
     return config / "autostart";
 }
 
-// The folders of $XDG_CONFIG_DIRS (/etc/xdg where it is unset), each with autostart/.
-std::vector<std::filesystem::path> systemFolders()
+// The absolute folders of a list such as $PATH, in its order.
+std::vector<std::filesystem::path> absoluteFolders(std::string_view list)
 {
-    const char *value = std::getenv("XDG_CONFIG_DIRS");
-    std::string_view list = value && *value ? value : "/etc/xdg";
     std::vector<std::filesystem::path> folders;
     while (!list.empty()) {
         const std::size_t colon = list.find(':');
         const std::filesystem::path folder(list.substr(0, colon));
         if (folder.is_absolute())
-            folders.push_back(folder / "autostart");
+            folders.push_back(folder);
         list.remove_prefix(colon == std::string_view::npos ? list.size() : colon + 1);
     }
+    return folders;
+}
+
+// The folders of $XDG_CONFIG_DIRS (/etc/xdg where it is unset), each with autostart/.
+std::vector<std::filesystem::path> systemFolders()
+{
+    const char *value = std::getenv("XDG_CONFIG_DIRS");
+    std::vector<std::filesystem::path> folders =
+        absoluteFolders(value && *value ? value : "/etc/xdg");
+    for (std::filesystem::path &folder : folders)
+        folder /= "autostart";
     return folders;
 }
 
@@ -68,6 +80,26 @@ bool systemEntryExists(const Program &program)
     return false;
 }
 
+bool isExecutableFile(const std::filesystem::path &file)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) && access(file.c_str(), X_OK) == 0;
+}
+
+// Whether the program file is there to be started: a name without a folder
+// is looked for in $PATH, as launchers look for it.
+bool canStart(const std::string &file)
+{
+    if (file.find('/') != std::string::npos)
+        return isExecutableFile(file);
+    const char *path = std::getenv("PATH");
+    for (const std::filesystem::path &folder : absoluteFolders(path ? path : "")) {
+        if (isExecutableFile(folder / file))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Error turnOn(const Program &program)
@@ -82,7 +114,7 @@ Error turnOff(const Program &program)
     return FileStore::removeFile(userFolder() / entryName(program));
 }
 
-bool isOn(const Program &program)
+Status status(const Program &program)
 {
     // The entry in the most important folder decides: the user's, then the
     // system's in their order.
@@ -90,11 +122,17 @@ bool isOn(const Program &program)
     for (const std::filesystem::path &folder : systemFolders())
         folders.push_back(folder);
     for (const std::filesystem::path &folder : folders) {
-        const FileStore::ReadResult read = FileStore::readFile(folder / entryName(program));
-        if (read.exists)
-            return !read.error && !AutostartEntry::isHidden(read.bytes);
+        const std::filesystem::path entry = folder / entryName(program);
+        const FileStore::ReadResult read = FileStore::readFile(entry);
+        if (!read.exists)
+            continue;
+        if (read.error || AutostartEntry::isHidden(read.bytes))
+            return {};
+        const std::optional<std::string> file = AutostartEntry::programFile(read.bytes);
+        return {file && canStart(*file) ? Status::State::On : Status::State::ProgramGone,
+                FileStore::pathText(entry), file.value_or("")};
     }
-    return false;
+    return {};
 }
 
 } // namespace Autostart

@@ -3,7 +3,8 @@
 # the manual page documents them; arguments that do not read end with status
 # 2 and one line saying why; --autostart on|off|status writes and removes a
 # valid autostart entry in a scratch config folder, which a launcher reads
-# back to start the program, from a folder whose name needs quoting too.
+# back to start the program, from a folder whose name needs quoting too, and
+# the status tells an entry whose program was moved away.
 source "$(dirname "$0")/desktop.sh"
 binary=$1
 manual=$2
@@ -73,7 +74,20 @@ hw "$prog/hourwick" --autostart off
 [ ! -e "$entry" ] || fail "--autostart off left $entry"
 expect_state off
 
-# With an entry of the same name in a system folder, off is a user's entry that hides it.
+# A program moved away from where the entry names it starts nothing: the
+# status says so, naming both, and fails; off still removes the entry.
+hw "$prog/hourwick" --autostart on
+mv "$prog" "$prog.moved"
+hw "$prog.moved/hourwick" --autostart status
+[ "$RC" = 1 ] && [ -z "$OUT" ] && [ "$ERR" = "hourwick: the autostart entry $entry starts $prog/hourwick, which is not there: nothing starts at login" ] ||
+  fail "--autostart status for a moved program said '$OUT' and '$ERR' ($RC)"
+hw "$prog.moved/hourwick" --autostart off
+[ "$RC" = 0 ] && [ ! -e "$entry" ] || fail "--autostart off left the entry of a moved program ($RC, $ERR)"
+mv "$prog.moved" "$prog"
+
+# With an entry of the same name in a system folder, off is a user's entry
+# that hides it. The system's entry names the program alone, found in $PATH.
+export PATH=$prog:$PATH
 mkdir -p "$XDG_CONFIG_DIRS/autostart"
 printf '%s\n' "[Desktop Entry]" "Type=Application" "Name=Hourwick" "Exec=hourwick" \
   >"$XDG_CONFIG_DIRS/autostart/org.example.hourwick.desktop"

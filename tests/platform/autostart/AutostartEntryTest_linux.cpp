@@ -72,6 +72,40 @@ TEST(AutostartEntry, TextStartsTheProgramAndSaysWhetherHidden)
               std::nullopt);
 }
 
+TEST_P(ExecArgument, IsReadBackAsTheProgramFile)
+{
+    if (!GetParam().exec) {
+        EXPECT_EQ(AutostartEntry::text("Hourwick", "org.example.hourwick", GetParam().file, false),
+                  std::nullopt);
+        return;
+    }
+    const std::string entry = "[Desktop Entry]\nExec=" + *GetParam().exec + " --show\n";
+    EXPECT_EQ(AutostartEntry::programFile(entry), GetParam().file) << entry;
+    const std::optional<std::string> whole =
+        AutostartEntry::text("Hourwick", "org.example.hourwick", GetParam().file, false);
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(AutostartEntry::programFile(*whole), GetParam().file) << *whole;
+}
+
+TEST(AutostartEntry, ProgramFileIsTryExecOrElseExecsFirstArgument)
+{
+    const std::pair<const char *, std::optional<std::string>> entries[] = {
+        {"[Desktop Entry]\nExec=/usr/bin/b\nTryExec=/usr/bin/a\n", "/usr/bin/a"},
+        {"[Desktop Entry]\nExec=/usr/bin/b --show\n", "/usr/bin/b"},
+        {"[Desktop Entry]\r\nExec = hourwick\r\n", "hourwick"},
+        {"[Desktop Entry]\nTryExec=/opt/my\\sapps/a\\\\b\n", "/opt/my apps/a\\b"},
+        {"[Desktop Entry]\nExec=\"/opt/my apps/b\" %u\n", "/opt/my apps/b"},
+        {"[Desktop Entry]\nExec=\"/opt/open\n", std::nullopt},
+        {"[Desktop Entry]\nExec=\n", std::nullopt},
+        {"[Desktop Entry]\nTryExec=\nExec=/usr/bin/b\n", std::nullopt},
+        {"[Desktop Action Stop]\nExec=/usr/bin/stop\n[Desktop Entry]\nName=X\n", std::nullopt},
+        {"Exec=/usr/bin/b\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &[entry, file] : entries)
+        EXPECT_EQ(AutostartEntry::programFile(entry), file) << entry;
+}
+
 TEST(AutostartEntry, HiddenIsReadFromTheMainGroupOnly)
 {
     const std::pair<const char *, bool> entries[] = {

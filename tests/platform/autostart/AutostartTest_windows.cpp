@@ -1,5 +1,8 @@
 #include "Autostart.h"
 
+#include "FileStore.h"
+#include "TempDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -30,28 +33,41 @@ void markApproved(BYTE first)
         ERROR_SUCCESS);
 }
 
+using enum Autostart::Status::State;
+
 class AutostartTest : public testing::Test
 {
 protected:
+    AutostartTest()
+    {
+        std::filesystem::create_directory(m_folder / "my apps");
+        writeBytes(program.file, "MZ");
+    }
     ~AutostartTest() override
     {
         RegDeleteKeyValueW(HKEY_CURRENT_USER, RunKey, ValueName);
         RegDeleteKeyValueW(HKEY_CURRENT_USER, ApprovedKey, ValueName);
     }
 
+    Autostart::Status::State state() const { return Autostart::status(program).state; }
+
+private:
+    TempDirectory m_folder;
+
+protected:
     const Autostart::Program program{"org.example.hourwick", "Hourwick autostart test",
-                                     L"C:\\Program Files\\Hourwick\\hourwick.exe"};
+                                     m_folder / "my apps" / "hourwick.exe"};
 };
 
 TEST_F(AutostartTest, OnWritesTheQuotedProgramAndOffRemovesIt)
 {
-    EXPECT_FALSE(Autostart::isOn(program));
+    EXPECT_EQ(state(), Off);
     ASSERT_EQ(Autostart::turnOn(program), std::nullopt);
-    EXPECT_EQ(runValue(), L"\"C:\\Program Files\\Hourwick\\hourwick.exe\"");
-    EXPECT_TRUE(Autostart::isOn(program));
+    EXPECT_EQ(runValue(), L"\"" + program.file.wstring() + L"\"");
+    EXPECT_EQ(state(), On);
     ASSERT_EQ(Autostart::turnOff(program), std::nullopt);
     EXPECT_EQ(runValue(), std::nullopt);
-    EXPECT_FALSE(Autostart::isOn(program));
+    EXPECT_EQ(state(), Off);
     EXPECT_EQ(Autostart::turnOff(program), std::nullopt);
 }
 
@@ -60,12 +76,36 @@ TEST_F(AutostartTest, SwitchedOffByTheUserCountsAsOffUntilOn)
     ASSERT_EQ(Autostart::turnOn(program), std::nullopt);
     // As the Task Manager marks an entry it switched off, and one it switched on.
     markApproved(0x03);
-    EXPECT_FALSE(Autostart::isOn(program));
+    EXPECT_EQ(state(), Off);
     markApproved(0x02);
-    EXPECT_TRUE(Autostart::isOn(program));
+    EXPECT_EQ(state(), On);
     markApproved(0x03);
     ASSERT_EQ(Autostart::turnOn(program), std::nullopt);
-    EXPECT_TRUE(Autostart::isOn(program));
+    EXPECT_EQ(state(), On);
+}
+
+TEST_F(AutostartTest, AValueNamingAMissingFileStartsNothing)
+{
+    ASSERT_EQ(Autostart::turnOn(program), std::nullopt);
+    const std::string entry =
+        "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\Hourwick "
+        "autostart test";
+    const std::string file = FileStore::pathText(program.file);
+    EXPECT_EQ(Autostart::status(program), (Autostart::Status{On, entry, file}));
+    std::filesystem::remove(program.file);
+    EXPECT_EQ(Autostart::status(program), (Autostart::Status{ProgramGone, entry, file}));
+    // A value written by hand: unquoted, with arguments, or a folder.
+    const std::pair<std::wstring, Autostart::Status::State> commands[] = {
+        {L"cmd.exe /c exit", On},
+        {L"C:\\Windows\\nothing-here.exe --show", ProgramGone},
+        {L"\"C:\\Windows\"", ProgramGone},
+    };
+    for (const auto &[command, state] : commands) {
+        ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, RunKey, ValueName, REG_SZ, command.c_str(),
+                                  DWORD((command.size() + 1) * sizeof(wchar_t))),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(Autostart::status(program).state, state) << FileStore::pathText(command);
+    }
 }
 
 } // namespace
