@@ -48,12 +48,12 @@ std::string failure(const std::string &what, LSTATUS status)
 std::optional<std::wstring> runCommand(const std::wstring &name)
 {
     DWORD size = 0;
-    if (RegGetValueW(HKEY_CURRENT_USER, RunKey, name.c_str(), RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ,
-                     nullptr, nullptr, &size) != ERROR_SUCCESS)
+    if (RegGetValueW(HKEY_CURRENT_USER, RunKey, name.c_str(), RRF_RT_REG_SZ, nullptr, nullptr,
+                     &size) != ERROR_SUCCESS)
         return std::nullopt;
     std::wstring command(size / sizeof(wchar_t), L'\0');
-    if (RegGetValueW(HKEY_CURRENT_USER, RunKey, name.c_str(), RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ,
-                     nullptr, command.data(), &size) != ERROR_SUCCESS)
+    if (RegGetValueW(HKEY_CURRENT_USER, RunKey, name.c_str(), RRF_RT_REG_SZ, nullptr,
+                     command.data(), &size) != ERROR_SUCCESS)
         return std::nullopt;
     command.resize(wcsnlen(command.c_str(), command.size()));
     return command;

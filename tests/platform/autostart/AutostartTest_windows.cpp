@@ -94,14 +94,22 @@ TEST_F(AutostartTest, AValueNamingAMissingFileStartsNothing)
     EXPECT_EQ(Autostart::status(program), (Autostart::Status{On, entry, file}));
     std::filesystem::remove(program.file);
     EXPECT_EQ(Autostart::status(program), (Autostart::Status{ProgramGone, entry, file}));
-    // A value written by hand: unquoted, with arguments, or a folder.
-    const std::pair<std::wstring, Autostart::Status::State> commands[] = {
-        {L"cmd.exe /c exit", On},
-        {L"C:\\Windows\\nothing-here.exe --show", ProgramGone},
-        {L"\"C:\\Windows\"", ProgramGone},
+    // A value written by hand: unquoted, with arguments, a folder, or
+    // naming the file through an environment variable.
+    const struct
+    {
+        std::wstring command;
+        DWORD type;
+        Autostart::Status::State state;
+    } values[] = {
+        {L"cmd.exe /c exit", REG_SZ, On},
+        {L"C:\\Windows\\nothing-here.exe --show", REG_SZ, ProgramGone},
+        {L"\"C:\\Windows\"", REG_SZ, ProgramGone},
+        {L"%SystemRoot%\\system32\\cmd.exe", REG_EXPAND_SZ, On},
+        {L"\"%SystemRoot%\\nothing-here.exe\"", REG_EXPAND_SZ, ProgramGone},
     };
-    for (const auto &[command, state] : commands) {
-        ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, RunKey, ValueName, REG_SZ, command.c_str(),
+    for (const auto &[command, type, state] : values) {
+        ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, RunKey, ValueName, type, command.c_str(),
                                   DWORD((command.size() + 1) * sizeof(wchar_t))),
                   ERROR_SUCCESS);
         EXPECT_EQ(Autostart::status(program).state, state) << FileStore::pathText(command);
