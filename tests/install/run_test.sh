@@ -126,6 +126,8 @@ join_cases=(
   # Empty lines and lines without a date stay after the line before them;
   # a time written with another separator sorts by its digits.
   "$header|$a1||note|$a2#$header|$dots|$b2#$header|$a1||note|$dots|$a2|$b2"
+  # Lines before a log's first date go first, whatever the other log ends with.
+  "$header|$a2#$header|note|$b1#$header|note|$b1|$a2"
   # A log begun in a file that was empty has no header; one header is enough.
   "$a1#$header|$b1#$header|$a1|$b1"
   "#$b1#$b1"
