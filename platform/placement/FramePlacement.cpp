@@ -78,7 +78,17 @@ bool FramePlacement::eventFilter(QObject *watched, QEvent *event)
         m_corrections = 0;
         return false;
     }
-    if (event->type() != QEvent::Move)
+    if (event->type() == QEvent::WindowStateChange && m_window.isFullScreen()) {
+        // A window manager may take a window of fixed size for a full-screen
+        // one (jwm does, when the size times the size increment, which the
+        // toolkit makes the scale factor, reaches the screen's size). It is
+        // asked to leave the full screen, and the window goes back to its place.
+        m_window.setWindowState(m_window.windowState() & ~Qt::WindowFullScreen);
+        if (m_place)
+            request(*m_place);
+        return false;
+    }
+    if (event->type() != QEvent::Move || m_window.isFullScreen())
         return false;
     const QPoint position = m_window.geometry().topLeft();
     if (m_window.isVisible() && !m_window.isMinimized()) {

@@ -168,6 +168,21 @@ private slots:
         QTRY_COMPARE(w.clientCorner(), centredClient(w.window, frame));
     }
 
+    // A window manager that makes the window full screen by itself: the
+    // window asks to leave it, and is back at its place.
+    void aWindowMadeFullScreenComesBackToItsPlace()
+    {
+        PlacedWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        const QMargins frame(4, 27, 4, 4);
+        w.placement.frameKnown(frame);
+        const QPoint centred = centredClient(w.window, frame);
+        QTRY_COMPARE(w.clientCorner(), centred);
+        w.window.setWindowState(Qt::WindowFullScreen);
+        QTRY_VERIFY(!w.window.isFullScreen());
+        QTRY_COMPARE(w.clientCorner(), centred);
+    }
+
     void withoutAWindowManagerTheClientIsCentred()
     {
         QWidget window;
