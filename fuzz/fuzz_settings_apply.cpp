@@ -1,13 +1,14 @@
 // The settings' apply: any file applied to the design state gives a state in
 // its ranges; a file found undamaged loses none of its Item lines to the
-// list; and what a save writes of any state applies again, undamaged, to the
-// same state.
+// list, and no line to the save but those the save writes anew; and what a
+// save writes of any state applies again, undamaged, to the same state.
 #include "FormStorage.h"
 #include "SettingsFile.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -33,6 +34,51 @@ std::map<long long, std::string> itemLines(const IniDocument &document)
             items[index] = std::string(value);
     }
     return items;
+}
+
+// The keys a save writes anew, replacing what the file held.
+bool writtenBySave(std::string_view section, std::string_view line)
+{
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return false;
+    const std::string_view key = line.substr(0, equals);
+    if (sameTextIgnoringCase(section, ItemsSection))
+        return sameTextIgnoringCase(key, "Count");
+    if (!sameTextIgnoringCase(section, "Form1"))
+        return false;
+    for (const std::string_view written :
+         {"FormVersion", "ShowCmd", "CheckBInactive_Checked", "CheckBoxTictac_Checked",
+          "ComboBoxTask_ItemIndex", "CheckBNotification_Checked", "SpinEditInactive_Value",
+          "SpinEditNotification_Value", "LangEn_Checked", "LangRu_Checked", "LangUk_Checked"}) {
+        if (sameTextIgnoringCase(key, written))
+            return true;
+    }
+    return false;
+}
+
+// The same line but for the case of its key.
+bool sameLine(std::string_view a, std::string_view b)
+{
+    const std::size_t equals = a.find('=');
+    if (equals == std::string_view::npos || b.size() <= equals || b[equals] != '=')
+        return a == b;
+    return sameTextIgnoringCase(a.substr(0, equals), b.substr(0, equals)) &&
+           a.substr(equals) == b.substr(equals);
+}
+
+// Whether a section of that name in the saved copy still holds the line.
+bool kept(const IniDocument &saved, std::string_view section, std::string_view line)
+{
+    for (const IniDocument::Section &s : saved.sections()) {
+        if (!sameTextIgnoringCase(s.name, section))
+            continue;
+        for (const std::string &savedLine : s.lines) {
+            if (sameLine(line, savedLine))
+                return true;
+        }
+    }
+    return false;
 }
 
 void expectInRange(const StoredState &state)
@@ -63,10 +109,10 @@ struct Applied
     FormStorage::Applied applied;
     bool damaged = false;
 
-    explicit Applied(IniDocument document)
+    explicit Applied(std::string bytes)
     {
         SettingsFile file("/nonexistent/hourwick-fuzz/hourwick.ini");
-        file.document() = std::move(document);
+        file.read(std::move(bytes));
         FormStorage storage(file);
         applied = storage.ApplySettings(state);
         damaged = !file.markDamaged();
@@ -79,9 +125,9 @@ struct Applied
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const IniDocument document =
-        IniDocument::parse(std::string_view(reinterpret_cast<const char *>(data), size));
-    const Applied first(document);
+    const std::string bytes(reinterpret_cast<const char *>(data), size);
+    const IniDocument document = IniDocument::parse(bytes);
+    const Applied first(bytes);
     expectInRange(first.state);
 
     if (!first.damaged && first.applied.restore) {
@@ -94,9 +140,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     SettingsFile saved("/nonexistent/hourwick-fuzz/hourwick.ini");
-    saved.document() = document;
+    saved.read(bytes);
     FormStorage(saved).StoreSettings(first.state);
-    const Applied again(IniDocument::parse(saved.document().serialize()));
+    if (!first.damaged) {
+        for (const IniDocument::Section &section : document.sections()) {
+            for (const std::string &line : section.lines) {
+                if (!writtenBySave(section.name, line) &&
+                    !kept(saved.document(), section.name, line))
+                    std::abort();
+            }
+        }
+    }
+    const Applied again(saved.document().serialize());
     if (again.damaged || !again.applied.restore || !sameState(again.state, first.state))
         std::abort();
     return 0;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <span>
 
 namespace {
 
@@ -27,17 +29,18 @@ constexpr std::pair<Language, std::string_view> LanguageKeys[] = {{Language::En,
                                                                   {Language::Uk, "LangUk_Checked"}};
 
 // The index of an "Item" key of the list section ("Item0", "Item12"), written
-// as the program writes it: decimal with no leading zeros.
+// as the program writes it: decimal digits with no sign and no leading zeros.
 std::optional<long long> itemIndex(std::string_view key)
 {
     if (key.size() < 5 || !sameTextIgnoringCase(key.substr(0, 4), "Item"))
         return std::nullopt;
     const std::string_view digits = key.substr(4);
-    if (digits.size() > 1 && digits.front() == '0')
+    if ((digits.size() > 1 && digits.front() == '0') ||
+        !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     long long index = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-    if (error != std::errc() || end != digits.data() + digits.size() || index < 0)
+    if (error != std::errc() || end != digits.data() + digits.size())
         return std::nullopt;
     return index;
 }
@@ -58,6 +61,31 @@ void applySpin(const IniDocument &document, std::string_view key, int &target)
     }
 }
 
+// What the next save, which writes the list section whole, would drop of
+// the stored list; empty when nothing. The list is read as it stands, but the
+// file is kept for what it leaves out.
+std::string taskListDamage(const IniDocument &document, const StoredTaskLines &stored,
+                           const std::string &inFile)
+{
+    const std::optional<std::string> count = document.value(ItemsSection, "Count");
+    const std::optional<std::int32_t> number =
+        count ? SettingsValues::readWholeNumber(*count) : std::nullopt;
+    if (count && (!number || *number < 0))
+        return "\"" + *count + "\" is not a valid Count of the task list" + inFile;
+    if (stored.itemsLeftOut && !count)
+        return "The task list" + inFile + " has Item lines but no Count, so none was read";
+    if (stored.itemsLeftOut)
+        return "Count " + *count + " of the task list" + inFile +
+               " leaves out some of its Item lines";
+    if (stored.strayLine)
+        return "The line \"" + *stored.strayLine + "\" of the task list" + inFile +
+               " is not read, so the next save would drop it";
+    if (stored.straySection)
+        return "The section [" + *stored.straySection + "]" + inFile +
+               " is not read as the task list, so the next save would drop it";
+    return {};
+}
+
 } // namespace
 
 StoredTaskLines readTaskLines(const IniDocument &document)
@@ -66,26 +94,63 @@ StoredTaskLines readTaskLines(const IniDocument &document)
     const std::optional<std::string> countText = document.value(ItemsSection, "Count");
     const std::optional<std::int32_t> count =
         countText ? SettingsValues::readWholeNumber(*countText) : std::nullopt;
+    const std::span<const std::string> sectionLines = document.lines(ItemsSection);
     // A stray Count or item key cannot make a small file build a huge list;
     // one pass over the section, however long the list.
     const std::size_t size =
         count ? std::min<std::size_t>(static_cast<std::size_t>(std::max(*count, 0)),
-                                      document.lineCount(ItemsSection))
+                                      sectionLines.size())
               : 0;
     // The file is in the code page, so its values are the lines' own bytes.
     std::vector<CodePageText> lines(size);
-    // Where a key occurs twice, the later one counts.
-    for (const auto &[key, value] : document.keyValues(ItemsSection)) {
+    // The line each item, and the Count, was last read from: where a key
+    // occurs twice, the later one counts and the earlier is read from nowhere.
+    constexpr std::size_t None = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> itemLines(size, None);
+    std::size_t countLine = None;
+    std::size_t stray = None;
+    const auto readFrom = [&](std::size_t &slot, std::size_t line) {
+        if (slot != None)
+            stray = std::min(stray, slot);
+        slot = line;
+    };
+    for (std::size_t i = 0; i < sectionLines.size(); ++i) {
+        const std::string_view line = sectionLines[i];
+        const std::size_t equals = line.find('=');
+        const std::string_view key = line.substr(0, equals);
         const auto index = itemIndex(key);
-        if (!index)
-            continue;
-        if (*index < static_cast<long long>(size))
-            lines[static_cast<std::size_t>(*index)] = CodePageText(std::string(value));
-        else
+        if (equals == std::string_view::npos) {
+            stray = std::min(stray, i);
+        } else if (sameTextIgnoringCase(key, "Count")) {
+            readFrom(countLine, i);
+        } else if (!index) {
+            stray = std::min(stray, i);
+        } else if (*index < static_cast<long long>(size)) {
+            readFrom(itemLines[static_cast<std::size_t>(*index)], i);
+            lines[static_cast<std::size_t>(*index)] =
+                CodePageText(std::string(line.substr(equals + 1)));
+        } else {
             stored.itemsLeftOut = true;
+        }
     }
+    if (stray != None)
+        stored.strayLine = sectionLines[stray];
     if (count)
         stored.lines = std::move(lines);
+
+    // The save erases every section of the list's tree; only the last of the
+    // list's own name was read.
+    const std::vector<IniDocument::Section> &sections = document.sections();
+    const auto read = std::find_if(sections.rbegin(), sections.rend(), [](const auto &section) {
+        return sameTextIgnoringCase(section.name, ItemsSection);
+    });
+    for (auto it = sections.begin(); it != sections.end(); ++it) {
+        if (IniDocument::inSectionTree(it->name, ItemsSection) && !it->lines.empty() &&
+            (read == sections.rend() || &*it != &*read)) {
+            stored.straySection = it->name;
+            break;
+        }
+    }
     return stored;
 }
 
@@ -123,6 +188,13 @@ FormStorage::Applied FormStorage::ApplySettings(StoredState &state)
         return number;
     };
 
+    if (const std::optional<std::string> &line = m_file.unendedLine()) {
+        // The line is read as it stands; the file is kept in case it was cut.
+        if (const std::string note = keptNote(); !note.empty())
+            applied.errors.push_back("The last line of \"" + FileStore::pathText(m_file.path()) +
+                                     "\", \"" + *line +
+                                     "\", has no line end, so it may have been cut short" + note);
+    }
     const std::optional<std::int32_t> version = wholeNumber("FormVersion");
     if (!version)
         return applied;
@@ -152,27 +224,13 @@ FormStorage::Applied FormStorage::ApplySettings(StoredState &state)
 
     applyBoolean(document, InactiveKey, state.checked(Box::Inactive));
     applyBoolean(document, TictacKey, state.checked(Box::Tictac));
-    if (document.hasSection(ItemsSection)) {
-        StoredTaskLines stored = readTaskLines(document);
-        if (stored.lines)
-            state.tasks.setLines(std::move(*stored.lines));
-        const std::optional<std::string> count = document.value(ItemsSection, "Count");
-        const std::optional<std::int32_t> number =
-            count ? SettingsValues::readWholeNumber(*count) : std::nullopt;
-        // The list is read as it stands, but tasks it leaves out would be gone
-        // with the next save: the file is kept for them.
-        std::string damage;
-        if (count && (!number || *number < 0))
-            damage = "\"" + *count + "\" is not a valid Count of the task list" + inFile;
-        else if (stored.itemsLeftOut && !count)
-            damage = "The task list" + inFile + " has Item lines but no Count, so none was read";
-        else if (stored.itemsLeftOut)
-            damage = "Count " + *count + " of the task list" + inFile +
-                     " leaves out some of its Item lines";
-        if (!damage.empty()) {
-            if (const std::string note = keptNote(); !note.empty())
-                applied.errors.push_back(damage + note);
-        }
+    StoredTaskLines stored = readTaskLines(document);
+    const std::string listDamage = taskListDamage(document, stored, inFile);
+    if (stored.lines)
+        state.tasks.setLines(std::move(*stored.lines));
+    if (!listDamage.empty()) {
+        if (const std::string note = keptNote(); !note.empty())
+            applied.errors.push_back(listDamage + note);
     }
     if (const auto text = document.value(Section, IndexKey)) {
         if (const auto index = SettingsValues::readWholeNumber(*text))

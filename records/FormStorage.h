@@ -69,6 +69,15 @@ struct StoredTaskLines
     // Whether the section holds Item lines that are not among them (past the
     // Count, or with no Count at all): tasks the next save would drop.
     bool itemsLeftOut = false;
+    // The first other line of the section that nothing was read from: a key
+    // other than Count and the items, an item key not as the program writes
+    // it ("Item01", "Item-0"), a line without "=", or a line whose key occurs
+    // again later. The next save, which writes the section whole, drops it.
+    std::optional<std::string> strayLine;
+    // The name of the first section that the next save erases with the list's
+    // own, holds lines and is not read: an earlier one of the list's name, or
+    // one whose name begins with it.
+    std::optional<std::string> straySection;
 };
 StoredTaskLines readTaskLines(const IniDocument &document);
 // Writes the list whole, as a section of its own after the others.

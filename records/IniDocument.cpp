@@ -142,11 +142,14 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
     s->lines.push_back(std::move(line));
 }
 
+bool IniDocument::inSectionTree(std::string_view section, std::string_view tree)
+{
+    return sameTextIgnoringCase(section, tree) || section.starts_with(tree);
+}
+
 void IniDocument::eraseSectionTree(std::string_view name)
 {
-    std::erase_if(m_sections, [&](const Section &s) {
-        return sameTextIgnoringCase(s.name, name) || std::string_view(s.name).starts_with(name);
-    });
+    std::erase_if(m_sections, [&](const Section &s) { return inSectionTree(s.name, name); });
 }
 
 std::vector<std::string> IniDocument::keys(std::string_view section) const
@@ -179,8 +182,8 @@ IniDocument::keyValues(std::string_view section) const
     return result;
 }
 
-std::size_t IniDocument::lineCount(std::string_view section) const
+std::span<const std::string> IniDocument::lines(std::string_view section) const
 {
     const Section *s = findSection(section);
-    return s ? s->lines.size() : 0;
+    return s ? std::span<const std::string>(s->lines) : std::span<const std::string>();
 }

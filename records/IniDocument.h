@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,10 +44,13 @@ public:
     // copy, valid until it changes. Empty for a missing section.
     std::vector<std::pair<std::string_view, std::string_view>>
     keyValues(std::string_view section) const;
-    // The number of lines a section holds, 0 for a missing one.
-    std::size_t lineCount(std::string_view section) const;
+    // Every line of a section as read, key lines and others, in order; empty
+    // for a missing section.
+    std::span<const std::string> lines(std::string_view section) const;
     // Erases the section, and every section whose name begins with its name.
     void eraseSectionTree(std::string_view name);
+    // Whether eraseSectionTree(tree) erases a section of this name.
+    static bool inSectionTree(std::string_view section, std::string_view tree);
     // The keys of a section, in order.
     std::vector<std::string> keys(std::string_view section) const;
 

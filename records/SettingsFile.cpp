@@ -7,16 +7,26 @@ FileStore::Error SettingsFile::load()
     m_document = IniDocument();
     if (FileStore::isReadOnly(m_path))
         m_readOnly = true;
-    const FileStore::ReadResult read = FileStore::readFile(m_path);
-    if (read.error) {
+    FileStore::ReadResult contents = FileStore::readFile(m_path);
+    if (contents.error) {
         m_readOnly = true;
-        return read.error;
+        return contents.error;
     }
-    if (read.exists) {
-        m_document = IniDocument::parse(read.bytes);
-        m_original = read.bytes;
-    }
+    if (contents.exists)
+        read(std::move(contents.bytes));
     return std::nullopt;
+}
+
+void SettingsFile::read(std::string bytes)
+{
+    m_document = IniDocument::parse(bytes);
+    m_unendedLine.reset();
+    // An empty file has no last line to be cut.
+    if (!bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n') {
+        const std::size_t end = bytes.find_last_of("\r\n");
+        m_unendedLine = bytes.substr(end == std::string::npos ? 0 : end + 1);
+    }
+    m_original = std::move(bytes);
 }
 
 FileStore::Error SettingsFile::write()

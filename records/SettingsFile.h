@@ -24,6 +24,9 @@ public:
     // which may hold the user's totals, is never overwritten with defaults;
     // the error is returned for the user to see.
     FileStore::Error load();
+    // Builds the memory copy from the file's bytes, as load() does once it
+    // has them.
+    void read(std::string bytes);
 
     // Writes the memory copy to the file, replacing it whole; nothing while
     // read-only. On failure the file is as it was and the copy keeps every value.
@@ -42,6 +45,10 @@ public:
     // copy stays). Chosen when the file is marked.
     const std::filesystem::path &backupPath() const { return m_backupPath; }
 
+    // The file's last line when no line end follows it. Every line the program
+    // writes ends in CR LF, so such a line may have been cut short.
+    const std::optional<std::string> &unendedLine() const { return m_unendedLine; }
+
     bool isReadOnly() const { return m_readOnly; }
     const std::filesystem::path &path() const { return m_path; }
     IniDocument &document() { return m_document; }
@@ -57,4 +64,5 @@ private:
     // The file as read, until it is applied: a write before that (a program
     // that ends before its window shows) must not cost a damaged file its bytes.
     std::optional<std::string> m_original;
+    std::optional<std::string> m_unendedLine;
 };

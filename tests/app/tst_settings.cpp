@@ -165,6 +165,9 @@ private slots:
         QVERIFY(f.control<QCheckBox>("CheckBInactive")->isChecked());
         QCOMPARE(f.control<SpinEdit>("SpinEditInactive")->value(), 300);
         QCOMPARE(f.control<QAbstractButton>("SBStart")->text(), QStringLiteral("Старт"));
+        // The program's own file is sound.
+        QVERIFY(f.prompts.errors().isEmpty());
+        QVERIFY(!QFile::exists(f.path("hourwick.ini.bak")));
     }
 
     void changesWithoutAStopReachTheFileAtClose()
@@ -687,32 +690,56 @@ private slots:
         QCOMPARE(linesOf(*recordOf(f)->tasks), std::vector<std::string>{"My work @ 2"});
     }
 
-    void aListWhoseCountLeavesItemsOutIsKeptWithAMessage_data()
+    void aFileTheNextSaveWouldCostTasksIsKeptWithAMessage_data()
     {
         QTest::addColumn<QByteArray>("from");
         QTest::addColumn<QByteArray>("to");
         QTest::addColumn<QStringList>("list");
+        // What the message names.
+        QTest::addColumn<QString>("told");
         QTest::newRow("no Count") << QByteArray("Count=2\r\n") << QByteArray()
-                                  << QStringList{QStringLiteral("My work")};
-        QTest::newRow("a misspelt Count") << QByteArray("Count=2") << QByteArray("Kount=2")
-                                          << QStringList{QStringLiteral("My work")};
+                                  << QStringList{QStringLiteral("My work")}
+                                  << QStringLiteral("no Count");
+        QTest::newRow("a misspelt Count")
+            << QByteArray("Count=2") << QByteArray("Kount=2")
+            << QStringList{QStringLiteral("My work")} << QStringLiteral("no Count");
         QTest::newRow("a Count too small")
-            << QByteArray("Count=2") << QByteArray("Count=1") << QStringList{QStringLiteral("Fix")};
+            << QByteArray("Count=2") << QByteArray("Count=1") << QStringList{QStringLiteral("Fix")}
+            << QStringLiteral("Count 1");
+        QTest::newRow("an item given twice")
+            << QByteArray("Item1=Report @ 3661\r\n")
+            << QByteArray("Item1=Report @ 3661\r\nItem1=Review @ 200\r\n")
+            << QStringList{QStringLiteral("Fix"), QStringLiteral("Review @ 200")}
+            << QStringLiteral("\"Item1=Report @ 3661\"");
+        QTest::newRow("a minus in an item key") << QByteArray("Item1=") << QByteArray("Item-1=")
+                                                << QStringList{QStringLiteral("Fix"), QString()}
+                                                << QStringLiteral("\"Item-1=Report @ 3661\"");
+        QTest::newRow("a bit flipped in an item key")
+            << QByteArray("Item1=") << QByteArray("Item|=")
+            << QStringList{QStringLiteral("Fix"), QString()}
+            << QStringLiteral("\"Item|=Report @ 3661\"");
+        QTest::newRow("cut inside the last total")
+            << QByteArray("Report @ 3661\r\n\r\n") << QByteArray("Report @ 366")
+            << QStringList{QStringLiteral("Fix"), QStringLiteral("Report @ 366")}
+            << QStringLiteral("\"Item1=Report @ 366\", has no line end");
     }
 
-    void aListWhoseCountLeavesItemsOutIsKeptWithAMessage()
+    void aFileTheNextSaveWouldCostTasksIsKeptWithAMessage()
     {
         QFETCH(QByteArray, from);
         QFETCH(QByteArray, to);
         QFETCH(QStringList, list);
+        QFETCH(QString, told);
         WindowFixture f;
         const QByteArray damaged = QByteArray(Fixture).replace(from, to);
+        QVERIFY(damaged != Fixture);
         writeFile(f.path("hourwick.ini"), damaged);
         f.show();
         QCOMPARE(comboTexts(f), list);
         QTRY_COMPARE(f.prompts.errors().size(), 1);
         QVERIFY2(f.prompts.errors()[0].contains(f.path("hourwick.ini.bak")),
                  qPrintable(f.prompts.errors()[0]));
+        QVERIFY2(f.prompts.errors()[0].contains(told), qPrintable(f.prompts.errors()[0]));
         f.run(2);
         QCOMPARE(fileBytes(f.path("hourwick.ini.bak")), damaged);
     }

@@ -156,6 +156,14 @@ TEST(FormStorage, TaskListRules)
         {"unreadable Count keeps the lines",
          "[Form1\\ComboBoxTask_Items]\r\nCount=many\r\nItem0=A\r\n",
          {"My work"}},
+        {"a signed item key is no item",
+         "[Form1\\ComboBoxTask_Items]\r\nCount=2\r\nItem0=A\r\nItem-0=B\r\nItem-1=C\r\n"
+         "Item+1=D\r\n",
+         {"A", ""}},
+        {"a line without an equals sign is no item",
+         "[Form1\\ComboBoxTask_Items]\r\nCount=2\r\nItem0=A\r\nItem1\xA0"
+         "B\r\n",
+         {"A", ""}},
         {"item keys in any case", "[Form1\\ComboBoxTask_Items]\r\ncount=1\r\nITEM0=A\r\n", {"A"}},
         {"blanks at the ends of a line are lost",
          "[Form1\\ComboBoxTask_Items]\r\nCount=1\r\nItem0=  A  \r\n",
@@ -229,38 +237,77 @@ TEST(FormStorage, VersionAndShowCmdErrorsApplyNothing)
 TEST(FormStorage, DamagedFilesAreKeptBeforeTheFirstSaveAndTheUserIsToldWhere)
 {
     const std::string list = "[Form1\\ComboBoxTask_Items]\r\nCount=1\r\nItem0=Years @ 987654\r\n";
+    const std::string items = "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\n";
     const struct
     {
         const char *label;
         std::string bytes;
+        // What the message names: the line or the value at fault.
+        const char *told;
     } cases[] = {
-        {"unreadable FormVersion", "[Form1]\r\nFormVersion=zero\r\n" + list},
-        {"negative FormVersion", "[Form1]\r\nFormVersion=-3\r\n" + list},
-        {"unreadable ShowCmd", "[Form1]\r\nShowCmd=normal\r\n" + list},
-        {"unreadable Count",
-         "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\nCount=many\r\nItem0=Y @ 5\r\n"},
-        {"negative Count", "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\nCount=-1\r\nItem0=Y @ 5\r\n"},
-        {"no Count beside the items",
-         "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\nItem0=A @ 5\r\nItem1=B @ 9\r\n"},
-        {"a misspelt Count", "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\nKount=2\r\n"
-                             "Item0=A @ 5\r\nItem1=B @ 9\r\n"},
+        {"unreadable FormVersion", "[Form1]\r\nFormVersion=zero\r\n" + list, "\"zero\""},
+        {"negative FormVersion", "[Form1]\r\nFormVersion=-3\r\n" + list, "FormVersion -3"},
+        {"unreadable ShowCmd", "[Form1]\r\nShowCmd=normal\r\n" + list, "\"normal\""},
+        {"unreadable Count", items + "Count=many\r\nItem0=Y @ 5\r\n", "\"many\""},
+        {"negative Count", items + "Count=-1\r\nItem0=Y @ 5\r\n", "\"-1\""},
+        {"no Count beside the items", items + "Item0=A @ 5\r\nItem1=B @ 9\r\n", "no Count"},
+        {"a misspelt Count", items + "Kount=2\r\nItem0=A @ 5\r\nItem1=B @ 9\r\n", "no Count"},
         {"Count below the items present",
-         "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\nCount=3\r\nItem0=A\r\nItem1=B\r\n"
-         "Item2=C\r\nItem3=D @ 18000\r\nItem4=E @ 14400\r\n"},
+         items + "Count=3\r\nItem0=A\r\nItem1=B\r\nItem2=C\r\nItem3=D @ 18000\r\n"
+                 "Item4=E @ 14400\r\n",
+         "Count 3"},
         {"an item past a Count that the section cannot fill",
-         "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\nCount=2000000000\r\nItem1999999999=Z\r\n"},
+         items + "Count=2000000000\r\nItem1999999999=Z\r\n", "Count 2000000000"},
+        {"an item given twice",
+         items + "Count=2\r\nItem0=A @ 100\r\nItem1=B @ 200\r\nItem1=C @ 300\r\n",
+         "\"Item1=B @ 200\""},
+        {"an item given twice in two cases",
+         items + "Count=1\r\nItem0=A @ 100\r\nITEM0=B @ 200\r\n", "\"Item0=A @ 100\""},
+        {"Count given twice", items + "Count=1\r\nItem0=A @ 100\r\nCount=1\r\n", "\"Count=1\""},
+        {"a negative item key", items + "Count=1\r\nItem0=A @ 100\r\nItem-1=B @ 200\r\n",
+         "\"Item-1=B @ 200\""},
+        {"an item key with a leading zero",
+         items + "Count=2\r\nItem0=A @ 100\r\nItem01=B @ 200\r\n", "\"Item01=B @ 200\""},
+        {"an item key with a minus zero", items + "Count=1\r\nItem0=A @ 100\r\nItem-0=B @ 200\r\n",
+         "\"Item-0=B @ 200\""},
+        {"a bit flipped in an item key", items + "Count=2\r\nItem0=A @ 100\r\nItem|=B @ 3600\r\n",
+         "\"Item|=B @ 3600\""},
+        {"a bit flipped in the equals sign",
+         items + "Count=2\r\nItem0=A @ 100\r\nItem1\xA0"
+                 "B @ 10800\r\n",
+         "\"Item1\xA0"
+         "B @ 10800\""},
+        {"a key of another name", items + "Count=1\r\nItem0=A\r\nNote=x\r\n", "\"Note=x\""},
+        {"an earlier list section",
+         items + "Count=1\r\nItem0=Old @ 7200\r\n" + items.substr(9) + "Count=1\r\nItem0=A\r\n",
+         "[Form1\\ComboBoxTask_Items]"},
+        {"a section the list's save erases",
+         items + "Count=1\r\nItem0=A\r\n[Form1\\ComboBoxTask_Items_Old]\r\nItem0=B @ 7200\r\n",
+         "[Form1\\ComboBoxTask_Items_Old]"},
+        {"cut inside the last item's total",
+         items + "Count=3\r\nItem0=Alpha @ 60\r\nItem1=Beta @ 120\r\nItem2=Gamma @ 1080",
+         "\"Item2=Gamma @ 1080\""},
+        {"cut between the items", items + "Count=2\r\nItem0=Alpha @ 60\r\nItem1=", "\"Item1=\""},
+        {"a hand-edited file with no final line end",
+         "[Form1]\nShowCmd=1\n[Form1\\ComboBoxTask_Items]\nCount=1\nItem0=Alpha @ 60",
+         "\"Item0=Alpha @ 60\""},
+        {"zeros after the last line end",
+         items + "Count=1\r\nItem0=Alpha @ 60\r\n" + std::string(4, '\0'), "has no line end"},
     };
     for (const auto &c : cases) {
         Stored s(c.bytes);
         const std::filesystem::path backup = s.dir / "hourwick.ini.bak";
         s.apply();
         s.apply(); // a later showing tells nothing new
-        ASSERT_EQ(std::count_if(s.errors.begin(), s.errors.end(),
+        EXPECT_EQ(std::count_if(s.errors.begin(), s.errors.end(),
                                 [&](const std::string &e) {
                                     return e.find(backup.string()) != std::string::npos;
                                 }),
                   1)
             << c.label;
+        EXPECT_TRUE(std::ranges::any_of(s.errors, [&](const std::string &e) {
+            return e.find(c.told) != std::string::npos;
+        })) << c.label;
         EXPECT_FALSE(std::filesystem::exists(backup)) << c.label;
 
         // The user's new run goes into the new file; the old bytes stay beside it.
@@ -279,19 +326,27 @@ TEST(FormStorage, DamagedFilesAreKeptBeforeTheFirstSaveAndTheUserIsToldWhere)
     }
 }
 
-TEST(FormStorage, ListsThatLoseNoItemAreNotDamage)
+TEST(FormStorage, FilesThatLoseNothingAreNotDamage)
 {
-    for (const char *section :
-         {"", "[Form1\\ComboBoxTask_Items]\r\n", "[Form1\\ComboBoxTask_Items]\r\nCount=0\r\n",
-          "[Form1\\ComboBoxTask_Items]\r\nCount=2\r\nItem0=A\r\n",
-          "[Form1\\ComboBoxTask_Items]\r\nCount=2\r\nItem1=B\r\nItem0=A\r\nitem1=C\r\n",
-          "[Form1\\ComboBoxTask_Items]\r\nCount=1\r\nItem0=A\r\nNote=x\r\n"}) {
-        Stored s(std::string("[Form1]\r\n") + section);
+    for (const std::string &bytes : std::vector<std::string>{
+             "", "[Form1]\r\n", "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\n",
+             "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\nCount=0\r\n",
+             "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\nCount=2\r\nItem0=A\r\n",
+             "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\nCount=2\r\nItem1=B\r\nitem0=A\r\n",
+             "[Form1]\r\n[Form1\\ComboBoxTask_Items]\r\n; a note\r\n\r\n COUNT = 1 \r\nItem0=A\r\n",
+             // An empty section of the list's tree holds nothing to lose.
+             "[Form1\\ComboBoxTask_Items]\r\n[Form1\\ComboBoxTask_Items]\r\nCount=1\r\nItem0=A\r\n",
+             // Line ends of another system, the last line ended.
+             "[Form1]\nShowCmd=1\n[Form1\\ComboBoxTask_Items]\nCount=1\nItem0=A @ 5\n",
+             "[Form1]\rShowCmd=1\r[Form1\\ComboBoxTask_Items]\rCount=1\rItem0=A @ 5\r",
+             // Cut after the last line's end: only the empty line is gone.
+             DesignDefaults.substr(0, DesignDefaults.size() - 2)}) {
+        Stored s(bytes);
         s.apply();
-        EXPECT_TRUE(s.errors.empty()) << section << s.errors.front();
+        EXPECT_TRUE(s.errors.empty()) << bytes << s.errors.front();
         s.store();
         ASSERT_EQ(s.file.write(), std::nullopt);
-        EXPECT_FALSE(std::filesystem::exists(s.dir / "hourwick.ini.bak")) << section;
+        EXPECT_FALSE(std::filesystem::exists(s.dir / "hourwick.ini.bak")) << bytes;
     }
 }
 

@@ -45,4 +45,32 @@ TEST_F(SettingsFileFaults, UnreadableFileIsReportedAndNeverOverwritten)
     EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
+TEST_F(SettingsFileFaults, ALastLineWithoutLineEndIsFound)
+{
+    const struct
+    {
+        std::string bytes;
+        std::optional<std::string> unended;
+    } cases[] = {
+        {"", std::nullopt},
+        {old, std::nullopt},
+        {"[Form1]\r\nShowCmd=1\r\n", std::nullopt},
+        {"[Form1]\r\nShowCmd=1\r", std::nullopt},
+        {"[Form1]\nShowCmd=1\n", std::nullopt},
+        {"[Form1]\r\nShowCmd=1", "ShowCmd=1"},
+        {"[Form1]\nShowCmd=1\rItem2=Gamma @ 1080", "Item2=Gamma @ 1080"},
+        {"[Form1]", "[Form1]"},
+        {"[Form1]\r\n  ", "  "},
+        {"[Form1]\r\n" + std::string(3, '\0'), std::string(3, '\0')},
+    };
+    for (const auto &c : cases) {
+        writeBytes(path, c.bytes);
+        SettingsFile file(path);
+        ASSERT_EQ(file.load(), std::nullopt);
+        EXPECT_EQ(file.unendedLine(), c.unended) << c.bytes;
+        // The line is read as any other.
+        EXPECT_EQ(file.document(), IniDocument::parse(c.bytes)) << c.bytes;
+    }
+}
+
 } // namespace
