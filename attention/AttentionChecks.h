@@ -14,14 +14,15 @@ class IdleSource;
 // are UTF-8.
 namespace AttentionChecks {
 
-// What the checks read at the moment of the tick.
+// What the checks read at the moment of the tick; the session fills it from
+// its state, where the design values are.
 struct Inputs
 {
     bool running = false;
     bool notificationChecked = false;
-    double notificationPeriod = 180;
+    double notificationPeriod = 0;
     bool inactivityChecked = false;
-    double inactivityTimeout = 120;
+    double inactivityTimeout = 0;
     std::int32_t elapsedSeconds = 0;
     std::string taskName;
     std::string displayText;
