@@ -42,8 +42,9 @@ std::optional<std::string> commandLineAnswer(int argc, const char *const argv[])
                 "       hourwick --start | --stop | --toggle | --show\n"
                 "       hourwick --status [--json]\n"
                 "       hourwick --autostart on|off|status\n"
-                "       hourwick --report [today|week|month|all] [--csv] [--log FILE]\n"
-                "       hourwick --report --from YYYY-MM-DD --to YYYY-MM-DD [--csv] [--log FILE]\n"
+                "       hourwick --report [today|week|month|all] [--csv [--raw]] [--log FILE]\n"
+                "       hourwick --report --from YYYY-MM-DD --to YYYY-MM-DD [--csv [--raw]]\n"
+                "                [--log FILE]\n"
                 "A small desktop time tracker. With no argument it opens its window; one\n"
                 "copy runs at a time.\n"
                 "  --start, --stop   Start or Stop in the copy that runs, as its buttons do;\n"
@@ -58,6 +59,9 @@ std::optional<std::string> commandLineAnswer(int argc, const char *const argv[])
                 "                    tell which (status)\n"
                 "  --report          print the time per day and task from the log, as a\n"
                 "                    table or as CSV\n"
+                "  --raw             with --csv, the task names as logged: else a name that\n"
+                "                    begins with = + - @, a tab or a CR gets a ' before it,\n"
+                "                    so that a spreadsheet takes it for text\n"
                 "See hourwick(1) for the exit status and where it keeps its files.\n");
         if (argument == "--version")
             return std::string(ProgramIdentity::Name) + " " + ProgramIdentity::Version + "\n";

@@ -26,6 +26,8 @@ readReportArguments(const std::vector<std::string_view> &arguments, local_days t
             return std::string(argument) + " needs a value";
         if (argument == "--csv") {
             request.csv = true;
+        } else if (argument == "--raw") {
+            request.raw = true;
         } else if (argument == "--log") {
             request.log = std::filesystem::path(arguments[++i]);
         } else if (argument == "--from" || argument == "--to") {
@@ -48,6 +50,8 @@ readReportArguments(const std::vector<std::string_view> &arguments, local_days t
                    " (periods: today, week, month, all, --from D --to D)";
         }
     }
+    if (request.raw && !request.csv)
+        return "--raw goes with --csv";
     if (from.has_value() != to.has_value())
         return from ? "--from needs --to as well" : "--to needs --from as well";
     if (from && named)

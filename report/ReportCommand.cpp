@@ -44,7 +44,8 @@ int runReport(const std::vector<std::string_view> &arguments, std::chrono::local
         return 1;
     }
     tellUnreadable(reader, err);
-    out << (request.csv ? reportCsv(totals) : reportTable(totals));
+    out << (request.csv ? reportCsv(totals, request.raw ? CsvNames::Raw : CsvNames::Defused)
+                        : reportTable(totals));
     out.flush();
     if (!out) {
         err << Program << "the report could not be written\n";

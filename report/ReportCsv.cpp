@@ -16,7 +16,14 @@ std::string csvField(std::string_view text)
     return out;
 }
 
-std::string reportCsv(const ReportTotals &totals)
+std::string defusedText(std::string_view text)
+{
+    if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos)
+        return std::string(text);
+    return "'" + std::string(text);
+}
+
+std::string reportCsv(const ReportTotals &totals, CsvNames names)
 {
     std::string out = "date,task,seconds\r\n";
     for (const ReportTotals::Day &day : totals.days()) {
@@ -26,7 +33,8 @@ std::string reportCsv(const ReportTotals &totals)
                 continue;
             out += date;
             out += ',';
-            out += csvField(totals.taskName(task.task));
+            const std::string &name = totals.taskName(task.task);
+            out += csvField(names == CsvNames::Raw ? name : defusedText(name));
             out += ',';
             out += std::to_string(task.time.count());
             out += "\r\n";

@@ -78,8 +78,6 @@ std::string periodHeading(const Period &period, const std::vector<ReportTotals::
 {
     std::optional<local_days> first = period.first, last = period.last;
     if (!period.isBounded()) {
-        if (days.empty())
-            return {};
         first = days.front().date;
         last = days.back().date;
     }
@@ -101,8 +99,7 @@ std::string render(const std::vector<Block> &blocks)
     for (const Block &block : blocks) {
         if (!out.empty())
             out += '\n';
-        if (!block.heading.empty())
-            out += block.heading + '\n';
+        out += block.heading + '\n';
         for (const Row &row : block.rows) {
             out += "  ";
             out += row.name->text;
@@ -129,6 +126,9 @@ ShownName shownName(std::string text)
 std::string reportTable(const ReportTotals &totals)
 {
     const std::vector<ReportTotals::Day> days = totals.days();
+    // Nothing to list, not even a total of nothing.
+    if (days.empty())
+        return {};
     const ShownName dayTotalLabel = shownName(std::string(DayTotalLabel));
     const ShownName totalLabel = shownName(std::string(TotalLabel));
     // Each task's name is made fit for a terminal and measured once.

@@ -30,7 +30,7 @@ std::size_t taskOfKey(std::uint64_t key)
 
 } // namespace
 
-ReportTotals::ReportTotals(Period period) : m_period(period) {}
+ReportTotals::ReportTotals(Period period, LocalZone zone) : m_period(period), m_zone(zone) {}
 
 std::size_t ReportTotals::taskNumber(std::string_view name)
 {
@@ -61,20 +61,23 @@ void ReportTotals::add(const LogRecord &record)
         return;
     }
 
-    local_seconds from = record.end - record.run;
-    local_seconds to = record.end;
+    const sys_seconds end = m_zone.instantOf(record.end);
+    sys_seconds from = end - record.run;
+    sys_seconds to = end;
     if (m_period.first)
-        from = std::max(from, local_seconds(*m_period.first));
+        from = std::max(from, m_zone.instantOf(local_seconds(*m_period.first)));
     if (m_period.last)
-        to = std::min(to, local_seconds(*m_period.last + Days(1)));
-    if (from >= to)
-        return;
-    for (local_days day = floor<Days>(from); day < to; day += Days(1)) {
-        const seconds piece =
-            std::min(to, local_seconds(day + Days(1))) - std::max(from, local_seconds(day));
+        to = std::min(to, m_zone.instantOf(local_seconds(*m_period.last + Days(1))));
+    // A day lasts from the first instant of its date to that of the next;
+    // the local date of an instant is never later than its day.
+    for (local_days day = floor<Days>(m_zone.localOf(from)); from < to; day += Days(1)) {
+        const sys_seconds next = std::min(to, m_zone.instantOf(local_seconds(day + Days(1))));
+        if (next <= from)
+            continue;
         Cell &c = cell(day, task);
-        c.time += piece;
+        c.time += next - from;
         c.run = true;
+        from = next;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LocalZone.h"
 #include "LogLine.h"
 #include "Period.h"
 
@@ -18,14 +19,17 @@
 class ReportTotals
 {
 public:
-    explicit ReportTotals(Period period);
+    // The zone reads the log's local times; the system's by default.
+    explicit ReportTotals(Period period, LocalZone zone = LocalZone());
 
     const Period &period() const { return m_period; }
 
     // Counts a run on the days it covered, within the period: it ended at
-    // the record's end and started its duration before, and it is split at
-    // every midnight in between (local civil time). A run of no time counts
-    // on its end's day. A Reset adds no time; it marks its task on its day.
+    // the instant of the record's end and started its duration (real
+    // seconds) before, and it is split at every local midnight in between,
+    // so a day of a change of summer time holds 23 or 25 hours. A run of no
+    // time counts on its end's day. A Reset adds no time; it marks its task
+    // on its day.
     void add(const LogRecord &record);
 
     struct TaskDay
@@ -71,6 +75,7 @@ private:
     Cell &cell(std::chrono::local_days day, std::size_t task);
 
     Period m_period;
+    LocalZone m_zone;
     std::vector<std::string> m_taskNames;
     std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> m_taskNumbers;
     // By day and task, the day's number in the high half of the key.

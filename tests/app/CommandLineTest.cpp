@@ -63,7 +63,8 @@ TEST(Help, NamesTheReport)
     const std::optional<std::string> help = commandLineAnswer(2, argv);
     ASSERT_TRUE(help.has_value());
     EXPECT_NE(
-        help->find("\n       hourwick --report [today|week|month|all] [--csv] [--log FILE]\n"),
+        help->find(
+            "\n       hourwick --report [today|week|month|all] [--csv [--raw]] [--log FILE]\n"),
         std::string::npos)
         << *help;
 }
@@ -80,7 +81,7 @@ TEST(Help, ListsEveryMode)
         EXPECT_NE(help->find(synopsis), std::string::npos) << synopsis << " in\n" << *help;
     // Each mode is told in a line of its own.
     for (const char *mode : {"\n  --start, --stop ", "\n  --toggle ", "\n  --show ",
-                             "\n  --status ", "\n  --autostart ", "\n  --report "})
+                             "\n  --status ", "\n  --autostart ", "\n  --report ", "\n  --raw "})
         EXPECT_NE(help->find(mode), std::string::npos) << mode << " in\n" << *help;
 }
 

@@ -22,7 +22,7 @@ hw() { # program args...
 hw "$binary" --help
 [ "$RC" = 0 ] || fail "--help exited with $RC"
 page=$(MANWIDTH=200 man -l "$manual" 2>/dev/null | col -b)
-for mode in --start --stop --toggle --show --status --json --autostart --report; do
+for mode in --start --stop --toggle --show --status --json --autostart --report --raw; do
   grep -q -- "$mode" <<<"$OUT" || fail "--help does not name $mode"
   grep -q -- "^ *$mode" <<<"$page" || fail "the manual page documents no $mode"
 done

@@ -15,6 +15,7 @@ struct ArgumentsCase
     Period period;
     bool csv = false;
     std::optional<std::filesystem::path> log = std::nullopt;
+    bool raw = false;
     friend void PrintTo(const ArgumentsCase &c, std::ostream *os) { *os << c.name; }
 };
 
@@ -31,6 +32,7 @@ TEST_P(GoodArguments, GiveTheRequest)
     EXPECT_EQ(request.period, c.period);
     EXPECT_EQ(request.csv, c.csv);
     EXPECT_EQ(request.log, c.log);
+    EXPECT_EQ(request.raw, c.raw);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       true,
                       "/tmp/my log.txt"},
         ArgumentsCase{"LogNamedLikeAnOption", {"--log", "--csv"}, Period::all(), false, "--csv"},
-        ArgumentsCase{"CsvTwice", {"--csv", "--csv"}, Period::all(), true}),
+        ArgumentsCase{"CsvTwice", {"--csv", "--csv"}, Period::all(), true},
+        ArgumentsCase{"RawCsv", {"--raw", "--csv"}, Period::all(), true, std::nullopt, true}),
     [](const testing::TestParamInfo<ArgumentsCase> &info) { return std::string(info.param.name); });
 
 struct BadCase
@@ -109,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {"month", "--from", "2024-03-01", "--to", "2024-03-02"},
                 "either a period or --from and --to, not both"},
         BadCase{"FromWithoutValue", {"--to", "2024-03-01", "--from"}, "--from needs a value"},
-        BadCase{"LogWithoutValue", {"--log"}, "--log needs a value"}),
+        BadCase{"LogWithoutValue", {"--log"}, "--log needs a value"},
+        BadCase{"RawWithoutCsv", {"week", "--raw"}, "--raw goes with --csv"}),
     [](const testing::TestParamInfo<BadCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -74,19 +74,40 @@ TEST_F(ReportCommand, CountsTheLinesThatDoNotReadInOneLine)
               "hourwick: 1 line of the log did not read and is left out (the first is line 2)\n");
 }
 
-TEST_F(ReportCommand, EmptyLogAndHeaderAloneGiveAnEmptyReport)
+// An empty log, the header alone, or a period with nothing in it: no table
+// at all, and the CSV's header row alone.
+TEST_F(ReportCommand, NothingToReportGivesAnEmptyReport)
 {
-    for (const std::string &log : {std::string(), LogHeader}) {
-        writeBytes(defaultLog, log);
-        const Outcome csv = run({"--csv"});
-        EXPECT_EQ(csv.status, 0);
-        EXPECT_EQ(csv.out, "date,task,seconds\r\n");
-        EXPECT_EQ(csv.err, "");
-        const Outcome table = run({});
+    const struct
+    {
+        std::string log;
+        std::vector<std::string_view> period;
+    } cases[] = {{std::string(), {}},
+                 {LogHeader, {}},
+                 {LogHeader, {"today"}},
+                 {LogHeader + logLine({2024, 5, 6, 9, 30, 0}, "Fix", 5400), {"today"}}};
+    for (const auto &c : cases) {
+        writeBytes(defaultLog, c.log);
+        std::vector<std::string_view> arguments = c.period;
+        const Outcome table = run(arguments);
         EXPECT_EQ(table.status, 0);
-        EXPECT_EQ(table.out, "  Total  0:00:00\n");
+        EXPECT_EQ(table.out, "") << c.log;
         EXPECT_EQ(table.err, "");
+        arguments.push_back("--csv");
+        const Outcome csv = run(arguments);
+        EXPECT_EQ(csv.status, 0);
+        EXPECT_EQ(csv.out, "date,task,seconds\r\n") << c.log;
+        EXPECT_EQ(csv.err, "");
     }
+}
+
+TEST_F(ReportCommand, CsvNamesAreDefusedUnlessRaw)
+{
+    writeBytes(defaultLog, LogHeader + logLine({2024, 5, 7, 9, 0, 0}, "=1+1", 60));
+    EXPECT_EQ(run({"--csv"}).out, "date,task,seconds\r\n2024-05-07,'=1+1,60\r\n");
+    EXPECT_EQ(run({"--csv", "--raw"}).out, "date,task,seconds\r\n2024-05-07,=1+1,60\r\n");
+    // The table is for a terminal, not a spreadsheet: the name as logged.
+    EXPECT_NE(run({}).out.find("  =1+1       0:01:00\n"), std::string::npos);
 }
 
 TEST_F(ReportCommand, MissingLogIsStatusOne)

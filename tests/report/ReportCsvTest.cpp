@@ -35,6 +35,60 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{"Everything", "\"x\", y\r\n", "\"\"\"x\"\", y\r\n\""}),
     [](const testing::TestParamInfo<FieldCase> &info) { return std::string(info.param.name); });
 
+struct DefusedCase
+{
+    const char *name;
+    std::string text;
+    std::string defused;
+    friend void PrintTo(const DefusedCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class Defused : public testing::TestWithParam<DefusedCase>
+{
+};
+
+TEST_P(Defused, NamesASpreadsheetWouldTakeForAFormulaBecomeText)
+{
+    EXPECT_EQ(defusedText(GetParam().text), GetParam().defused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Defused,
+    testing::Values(DefusedCase{"Plain", "Fix the build", "Fix the build"},
+                    DefusedCase{"Empty", "", ""}, DefusedCase{"Formula", "=1+1", "'=1+1"},
+                    DefusedCase{"Hyperlink", "=HYPERLINK(\"http://x\",\"y\")",
+                                "'=HYPERLINK(\"http://x\",\"y\")"},
+                    DefusedCase{"Plus", "+1", "'+1"}, DefusedCase{"Minus", "-2+3", "'-2+3"},
+                    DefusedCase{"At", "@SUM(A1)", "'@SUM(A1)"}, DefusedCase{"Tab", "\t=1", "'\t=1"},
+                    DefusedCase{"CarriageReturn", "\r=1", "'\r=1"},
+                    DefusedCase{"SignsLaterStay", "a=1+2-3@b", "a=1+2-3@b"},
+                    DefusedCase{"BlankBeforeASign", " =1", " =1"},
+                    DefusedCase{"AlreadyQuoted", "'=1", "'=1"},
+                    DefusedCase{"Cyrillic", "Звіт", "Звіт"}),
+    [](const testing::TestParamInfo<DefusedCase> &info) { return std::string(info.param.name); });
+
+// A name is defused first and then quoted as the RFC says, so a spreadsheet
+// shows it as the text it was; with Raw it is exactly as logged.
+TEST(Csv, DefusesNamesUnlessRaw)
+{
+    const std::string log =
+        LogHeader + logLine({2024, 5, 6, 9, 0, 0}, "=HYPERLINK(\"http://x\",\"y\")", 60) +
+        logLine({2024, 5, 6, 10, 0, 0}, "=1+1", 60) + logLine({2024, 5, 6, 11, 0, 0}, "-x, y", 60) +
+        logLine({2024, 5, 6, 12, 0, 0}, "Fix", 60);
+    EXPECT_EQ(reportCsv(totalsOf(log)),
+              "date,task,seconds\r\n"
+              "2024-05-06,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",60\r\n"
+              "2024-05-06,'=1+1,60\r\n"
+              "2024-05-06,\"'-x, y\",60\r\n"
+              "2024-05-06,Fix,60\r\n");
+    EXPECT_EQ(reportCsv(totalsOf(log), CsvNames::Raw),
+              "date,task,seconds\r\n"
+              "2024-05-06,\"=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",60\r\n"
+              "2024-05-06,=1+1,60\r\n"
+              "2024-05-06,\"-x, y\",60\r\n"
+              "2024-05-06,Fix,60\r\n");
+}
+
 TEST(Csv, OneRowPerDayAndTaskByDateThenFirstAppearance)
 {
     const std::string log = LogHeader + logLine({2024, 5, 6, 9, 30, 0}, "Fix the build", 5400) +

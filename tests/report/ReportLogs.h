@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActivityLog.h"
+#include "LocalZone.h"
 #include "LogReader.h"
 #include "ReportTotals.h"
 
@@ -9,13 +10,45 @@
 #include <string>
 #include <string_view>
 
-// Days, log lines and read logs for the report's tests.
+// Days, log lines, zones and read logs for the report's tests.
 
 inline std::chrono::local_days date(int y, unsigned m, unsigned d)
 {
     return std::chrono::local_days(std::chrono::year(y) / std::chrono::month(m) /
                                    std::chrono::day(d));
 }
+
+inline std::chrono::sys_seconds utc(int y, unsigned m, unsigned d, int hour)
+{
+    return std::chrono::sys_days(std::chrono::year(y) / std::chrono::month(m) /
+                                 std::chrono::day(d)) +
+           std::chrono::hours(hour);
+}
+
+// Zones of fixed rules, the same on every system.
+inline std::chrono::seconds noOffset(std::chrono::sys_seconds)
+{
+    return std::chrono::seconds(0);
+}
+
+// Two hours ahead of UTC, three in the summer of 2024: from 31 March 03:00,
+// which becomes 04:00, to 27 October 04:00, which becomes 03:00.
+inline std::chrono::seconds summerTimeOffset(std::chrono::sys_seconds instant)
+{
+    const bool summer = instant >= utc(2024, 3, 31, 1) && instant < utc(2024, 10, 27, 1);
+    return std::chrono::hours(summer ? 3 : 2);
+}
+
+// Ten hours behind UTC, then fourteen ahead: 29 December 2011 ends at
+// midnight and the 31st begins.
+inline std::chrono::seconds skippedDayOffset(std::chrono::sys_seconds instant)
+{
+    return std::chrono::hours(instant < utc(2011, 12, 30, 10) ? -10 : 14);
+}
+
+inline const LocalZone Utc(noOffset);
+inline const LocalZone SummerTime(summerTimeOffset);
+inline const LocalZone SkippedDay(skippedDayOffset);
 
 // A record line as the program writes it, with its CR LF.
 inline std::string logLine(const LocalTime &when, std::string_view task, std::int32_t run,
@@ -32,9 +65,10 @@ inline std::string resetLine(const LocalTime &when, std::string_view task)
 inline const std::string LogHeader = std::string(ActivityLog::Header) + "\r\n";
 
 // The log's bytes read whole into totals of the period.
-inline ReportTotals totalsOf(std::string_view log, Period period = Period::all())
+inline ReportTotals totalsOf(std::string_view log, Period period = Period::all(),
+                             LocalZone zone = Utc)
 {
-    ReportTotals totals(period);
+    ReportTotals totals(period, zone);
     LogReader reader(totals);
     reader.feed(log);
     reader.finish();

@@ -29,7 +29,8 @@ protected:
         std::filesystem::permissions(scratch / "runtime", std::filesystem::perms::owner_all);
     }
 
-    Outcome run(const std::filesystem::path &program, const std::vector<std::string> &arguments)
+    Outcome run(const std::filesystem::path &program, const std::vector<std::string> &arguments,
+                const std::vector<std::string> &moreEnvironment = {})
     {
         const std::filesystem::path out = scratch / "output" / "out";
         const std::filesystem::path err = scratch / "output" / "err";
@@ -37,6 +38,7 @@ protected:
                                              "XDG_DATA_HOME=" + (scratch / "data").string(),
                                              "XDG_RUNTIME_DIR=" + (scratch / "runtime").string(),
                                              "LANG=C.UTF-8", "PATH=/usr/bin:/bin"};
+        environment.insert(environment.end(), moreEnvironment.begin(), moreEnvironment.end());
         std::vector<char *> argv{const_cast<char *>(program.c_str())};
         for (const std::string &argument : arguments)
             argv.push_back(const_cast<char *>(argument.c_str()));
@@ -142,6 +144,47 @@ TEST_F(ReportProgram, ReadsTheLogOfItsOwnFolder)
     expectNothingWritten();
 }
 
+// The user's time zone places the runs: a run across the end of summer time
+// is split by its real seconds, and one in a zone without summer time by
+// the clock.
+TEST_F(ReportProgram, SplitsARunByTheUsersTimeZone)
+{
+    writeBytes(scratch / "log.txt",
+               LogHeader + "2024-10-27 05:00:00   07:00:00   07:00:00   Fix\r\n");
+    const std::vector<std::string> arguments{"--report", "--csv", "--log",
+                                             (scratch / "log.txt").string()};
+    const struct
+    {
+        std::string zone;
+        std::string csv;
+    } cases[] = {
+        {"TZ=Europe/Kyiv", "date,task,seconds\r\n2024-10-26,Fix,3600\r\n2024-10-27,Fix,21600\r\n"},
+        {"TZ=America/New_York",
+         "date,task,seconds\r\n2024-10-26,Fix,7200\r\n2024-10-27,Fix,18000\r\n"},
+        {"TZ=UTC", "date,task,seconds\r\n2024-10-26,Fix,7200\r\n2024-10-27,Fix,18000\r\n"}};
+    for (const auto &c : cases) {
+        const Outcome csv = run(program, arguments, {c.zone});
+        EXPECT_EQ(csv.status, 0) << c.zone;
+        EXPECT_EQ(csv.out, c.csv) << c.zone;
+        EXPECT_EQ(csv.err, "") << c.zone;
+    }
+    expectNothingWritten();
+}
+
+TEST_F(ReportProgram, DefusesFormulasInTheCsvUnlessRaw)
+{
+    const std::string log =
+        LogHeader + logLine({2024, 5, 7, 9, 0, 0}, "=HYPERLINK(\"http://x\",\"y\")", 60);
+    writeBytes(scratch / "log.txt", log);
+    const std::string path = (scratch / "log.txt").string();
+    EXPECT_EQ(run(program, {"--report", "--csv", "--log", path}).out,
+              "date,task,seconds\r\n2024-05-07,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",60\r\n");
+    EXPECT_EQ(run(program, {"--report", "--csv", "--raw", "--log", path}).out,
+              "date,task,seconds\r\n2024-05-07,\"=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",60\r\n");
+    EXPECT_EQ(readBytes(scratch / "log.txt"), log);
+    expectNothingWritten();
+}
+
 struct FailureCase
 {
     const char *name;
@@ -195,11 +238,14 @@ TEST_F(ReportProgram, HelpNamesTheReport)
 {
     const Outcome help = run(program, {"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("hourwick --report [today|week|month|all] [--csv] [--log FILE]\n"),
-              std::string::npos)
+    EXPECT_NE(
+        help.out.find("hourwick --report [today|week|month|all] [--csv [--raw]] [--log FILE]\n"),
+        std::string::npos)
         << help.out;
-    EXPECT_NE(help.out.find("hourwick --report --from YYYY-MM-DD --to YYYY-MM-DD"),
+    EXPECT_NE(help.out.find("hourwick --report --from YYYY-MM-DD --to YYYY-MM-DD [--csv [--raw]]\n"
+                            "                [--log FILE]\n"),
               std::string::npos);
+    EXPECT_NE(help.out.find("  --raw "), std::string::npos) << help.out;
 }
 
 } // namespace

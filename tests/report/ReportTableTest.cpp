@@ -82,10 +82,10 @@ TEST_P(SmallTable, IsAsShown)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SmallTable,
-    testing::Values(TableCase{"EmptyLog", "", Period::all(), "  Total  0:00:00\n"},
-                    TableCase{"OnlyTheHeader", LogHeader, Period::all(), "  Total  0:00:00\n"},
-                    TableCase{"NothingToday", Week, Period::dayOf(date(2024, 5, 8)),
-                              "2024-05-08\n  Total  0:00:00\n"},
+    testing::Values(TableCase{"EmptyLog", "", Period::all(), ""},
+                    TableCase{"OnlyTheHeader", LogHeader, Period::all(), ""},
+                    TableCase{"NothingToday", Week, Period::dayOf(date(2024, 5, 8)), ""},
+                    TableCase{"OnlyUnreadableLines", LogHeader + "a note\r\n", Period::all(), ""},
                     TableCase{"OneDay", Week, Period::dayOf(date(2024, 5, 6)),
                               "2024-05-06 Mon\n"
                               "  Fix the build      2:00:00\n"

@@ -39,6 +39,7 @@ struct TotalsCase
     std::string log;
     Period period;
     std::vector<Cell> cells;
+    const LocalZone *zone = &Utc;
     friend void PrintTo(const TotalsCase &c, std::ostream *os) { *os << c.name; }
 };
 
@@ -49,7 +50,7 @@ class Totals : public testing::TestWithParam<TotalsCase>
 TEST_P(Totals, CountEachRunOnTheDaysItCovered)
 {
     const TotalsCase &c = GetParam();
-    EXPECT_EQ(cellsOf(totalsOf(LogHeader + c.log, c.period)), c.cells);
+    EXPECT_EQ(cellsOf(totalsOf(LogHeader + c.log, c.period, *c.zone)), c.cells);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,7 +135,60 @@ INSTANTIATE_TEST_SUITE_P(
                    logLine({1969, 12, 31, 23, 0, 0}, "Old", 60) +
                        logLine({1970, 1, 1, 0, 30, 0}, "Old", 3600),
                    Period::all(),
-                   {{date(1969, 12, 31), "Old", 1860}, {date(1970, 1, 1), "Old", 1800}}}),
+                   {{date(1969, 12, 31), "Old", 1860}, {date(1970, 1, 1), "Old", 1800}}},
+        // A run's length is real seconds; a day with a change of summer time
+        // has 23 or 25 hours. A run that began at 23:00 summer time:
+        TotalsCase{"AcrossTheRepeatedHour",
+                   logLine({2024, 10, 27, 5, 0, 0}, "Fix", 7 * 3600),
+                   Period::all(),
+                   {{date(2024, 10, 26), "Fix", 3600}, {date(2024, 10, 27), "Fix", 21600}},
+                   &SummerTime},
+        TotalsCase{"DayOfTwentyFiveHours",
+                   logLine({2024, 10, 28, 1, 0, 0}, "Fix", 50 * 3600),
+                   Period::all(),
+                   {{date(2024, 10, 26), "Fix", 86400},
+                    {date(2024, 10, 27), "Fix", 90000},
+                    {date(2024, 10, 28), "Fix", 3600}},
+                   &SummerTime},
+        TotalsCase{"DayOfTwentyFiveHoursAsThePeriod",
+                   logLine({2024, 10, 28, 1, 0, 0}, "Fix", 50 * 3600),
+                   Period::dayOf(date(2024, 10, 27)),
+                   {{date(2024, 10, 27), "Fix", 90000}},
+                   &SummerTime},
+        // The time of the line is the first of the two it could be.
+        TotalsCase{"StopInsideTheRepeatedHour",
+                   logLine({2024, 10, 27, 3, 30, 0}, "Fix", 4 * 3600),
+                   Period::all(),
+                   {{date(2024, 10, 26), "Fix", 1800}, {date(2024, 10, 27), "Fix", 12600}},
+                   &SummerTime},
+        TotalsCase{"AcrossTheSkippedHour",
+                   logLine({2024, 3, 31, 7, 0, 0}, "Fix", 7 * 3600),
+                   Period::all(),
+                   {{date(2024, 3, 30), "Fix", 3600}, {date(2024, 3, 31), "Fix", 21600}},
+                   &SummerTime},
+        TotalsCase{"DayOfTwentyThreeHours",
+                   logLine({2024, 4, 1, 1, 0, 0}, "Fix", 48 * 3600),
+                   Period::all(),
+                   {{date(2024, 3, 30), "Fix", 86400},
+                    {date(2024, 3, 31), "Fix", 82800},
+                    {date(2024, 4, 1), "Fix", 3600}},
+                   &SummerTime},
+        // A time the clock skipped (a hand edit) ends the run at the skip.
+        TotalsCase{"StopInsideTheSkippedHour",
+                   logLine({2024, 3, 31, 3, 30, 0}, "Fix", 4 * 3600),
+                   Period::all(),
+                   {{date(2024, 3, 30), "Fix", 3600}, {date(2024, 3, 31), "Fix", 10800}},
+                   &SummerTime},
+        TotalsCase{"SkippedDayGetsNoTime",
+                   logLine({2011, 12, 31, 2, 0, 0}, "Fix", 4 * 3600),
+                   Period::all(),
+                   {{date(2011, 12, 29), "Fix", 7200}, {date(2011, 12, 31), "Fix", 7200}},
+                   &SkippedDay},
+        TotalsCase{"SkippedDayAsThePeriod",
+                   logLine({2011, 12, 31, 2, 0, 0}, "Fix", 4 * 3600),
+                   Period::dayOf(date(2011, 12, 30)),
+                   {},
+                   &SkippedDay}),
     [](const testing::TestParamInfo<TotalsCase> &info) { return std::string(info.param.name); });
 
 TEST(LongestRun, IsCountedOnEveryDayItCovered)
