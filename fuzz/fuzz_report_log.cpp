@@ -1,6 +1,8 @@
-// The report's reading of any bytes as a log: the same totals however the
-// bytes come in chunks, every second of the runs that read counted once on
-// the days they covered, and a period's totals those of its days.
+// The report's reading of any bytes as a log, in a zone with summer time:
+// the same totals however the bytes come in chunks, every second of the runs
+// that read counted once on the days they covered (from the first instant
+// of each day to that of the next, each line's time the first instant its
+// clock reads), and a period's totals those of its days.
 #include "LineSplitter.h"
 #include "LogLine.h"
 #include "LogReader.h"
@@ -9,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <time.h>
 
 using namespace std::chrono;
 
@@ -35,7 +38,61 @@ Reading read(std::string_view bytes, std::size_t chunk, Period period)
     return {totals.days(), reader.unreadableLines(), reader.firstUnreadableLine()};
 }
 
+// The first instant at which the clock reads the time or later: also none
+// in the hours before, where a clock put back read it first (every change
+// is of a multiple of ten minutes).
+bool isFirstInstantOf(const LocalZone &zone, local_seconds time, sys_seconds instant)
+{
+    if (zone.localOf(instant) < time || zone.localOf(instant - seconds(1)) >= time)
+        return false;
+    for (minutes before{10}; before <= hours(3); before += minutes(10)) {
+        if (zone.localOf(instant - before) >= time)
+            return false;
+    }
+    return true;
+}
+
+// One record alone: its run on the days from its start's to its end's, each
+// within the day's bounds, the days between whole.
+void checkRun(const LogRecord &record)
+{
+    const LocalZone zone;
+    const sys_seconds end = zone.instantOf(record.end);
+    if (!isFirstInstantOf(zone, record.end, end))
+        std::abort();
+    ReportTotals totals(Period::all(), zone);
+    totals.add(record);
+    if (record.reset || record.run == seconds(0))
+        return;
+    const sys_seconds start = end - record.run;
+    seconds counted{0};
+    std::optional<local_days> previous;
+    for (const ReportTotals::Day &day : totals.days()) {
+        const sys_seconds from = zone.instantOf(local_seconds(day.date));
+        const sys_seconds to = zone.instantOf(local_seconds(day.date + days(1)));
+        if (!isFirstInstantOf(zone, local_seconds(day.date), from))
+            std::abort();
+        const seconds expected = std::min(to, end) - std::max(from, start);
+        if (day.tasks.size() != 1 || day.tasks[0].time != expected || expected <= seconds(0))
+            std::abort();
+        // A day between two of the run's days is one the clock skipped.
+        if (previous && zone.instantOf(local_seconds(*previous + days(1))) != from)
+            std::abort();
+        previous = day.date;
+        counted += expected;
+    }
+    if (counted != record.run)
+        std::abort();
+}
+
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    setenv("TZ", "Europe/Kyiv", 1);
+    tzset();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -56,8 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     LineSplitter lines;
     const auto onLine = [&runs](std::string_view line, bool complete) {
         LogRecord record;
-        if (complete && readLogLine(line, record) == LogLineKind::Record)
+        if (complete && readLogLine(line, record) == LogLineKind::Record) {
             runs += record.run;
+            checkRun(record);
+        }
     };
     lines.feed(unmarked, onLine);
     lines.finish(onLine);
