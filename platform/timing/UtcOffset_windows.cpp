@@ -12,36 +12,30 @@ namespace {
 constexpr sys_seconds FileTimeEpoch = sys_days(year(1601) / 1 / 1);
 // The last instant SYSTEMTIME holds, less a day for the local side.
 constexpr sys_seconds LastInstant = sys_days(year(30827) / 12 / 30);
+constexpr long long TicksPerSecond = 10'000'000;
 
-ULONGLONG hundredNanosecondsOf(const SYSTEMTIME &time)
+long long ticksOf(const SYSTEMTIME &time)
 {
     FILETIME file{};
     SystemTimeToFileTime(&time, &file);
     ULARGE_INTEGER count{};
     count.LowPart = file.dwLowDateTime;
     count.HighPart = file.dwHighDateTime;
-    return count.QuadPart;
+    return static_cast<long long>(count.QuadPart);
 }
 
 } // namespace
 
+// The zone's rules as the system has them now, for every year.
 seconds utcOffsetAt(sys_seconds instant)
 {
-    // The zone with its rules year by year, read once: a report is short.
-    static const DYNAMIC_TIME_ZONE_INFORMATION zone = [] {
-        DYNAMIC_TIME_ZONE_INFORMATION information{};
-        GetDynamicTimeZoneInformation(&information);
-        return information;
-    }();
     const sys_seconds clamped = std::clamp(instant, FileTimeEpoch + days(1), LastInstant);
-    ULARGE_INTEGER utcCount{};
-    utcCount.QuadPart = static_cast<ULONGLONG>((clamped - FileTimeEpoch).count()) * 10'000'000;
-    const FILETIME utcFile{utcCount.LowPart, utcCount.HighPart};
+    ULARGE_INTEGER count{};
+    count.QuadPart = static_cast<ULONGLONG>((clamped - FileTimeEpoch).count() * TicksPerSecond);
+    const FILETIME file{count.LowPart, count.HighPart};
     SYSTEMTIME utc{}, local{};
-    if (!FileTimeToSystemTime(&utcFile, &utc) ||
-        !SystemTimeToTzSpecificLocalTimeEx(&zone, &utc, &local))
+    if (!FileTimeToSystemTime(&file, &utc) ||
+        !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local))
         return seconds(0);
-    const auto difference = static_cast<long long>(hundredNanosecondsOf(local)) -
-                            static_cast<long long>(utcCount.QuadPart);
-    return seconds(difference / 10'000'000);
+    return seconds((ticksOf(local) - ticksOf(utc)) / TicksPerSecond);
 }
