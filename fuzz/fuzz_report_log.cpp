@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <time.h>
 
 using namespace std::chrono;
@@ -53,8 +54,8 @@ bool isFirstInstantOf(const LocalZone &zone, local_seconds time, sys_seconds ins
 }
 
 // One record alone: its run on the days from its start's to its end's, each
-// within the day's bounds, the days between whole.
-void checkRun(const LogRecord &record)
+// within the day's bounds, the days between whole. Adds its time by day.
+void checkRun(const LogRecord &record, std::map<local_days, seconds> &byDay)
 {
     const LocalZone zone;
     const sys_seconds end = zone.instantOf(record.end);
@@ -80,6 +81,7 @@ void checkRun(const LogRecord &record)
             std::abort();
         previous = day.date;
         counted += expected;
+        byDay[day.date] += expected;
     }
     if (counted != record.run)
         std::abort();
@@ -107,28 +109,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // The runs of the lines that read, the reader's byte order mark aside.
     seconds runs{0};
+    std::map<local_days, seconds> runsByDay;
     std::string_view unmarked = bytes;
     if (unmarked.starts_with("\xEF\xBB\xBF"))
         unmarked.remove_prefix(3);
     LineSplitter lines;
-    const auto onLine = [&runs](std::string_view line, bool complete) {
+    const auto onLine = [&](std::string_view line, bool complete) {
         LogRecord record;
         if (complete && readLogLine(line, record) == LogLineKind::Record) {
             runs += record.run;
-            checkRun(record);
+            checkRun(record, runsByDay);
         }
     };
     lines.feed(unmarked, onLine);
     lines.finish(onLine);
     seconds counted{0};
+    std::map<local_days, seconds> countedByDay;
     for (const ReportTotals::Day &day : whole.days) {
         for (const ReportTotals::TaskDay &task : day.tasks) {
             if (task.time < seconds(0) || (task.reset && !task.run && task.time != seconds(0)))
                 std::abort();
             counted += task.time;
+            if (task.time > seconds(0))
+                countedByDay[day.date] += task.time;
         }
     }
-    if (counted != runs)
+    // The whole log's reading, one zone asked all along, as its lines alone.
+    if (counted != runs || countedByDay != runsByDay)
         std::abort();
 
     if (whole.days.empty())

@@ -20,10 +20,41 @@ LocalZone::LocalZone(OffsetAt offsetAt) : m_offsetAt(offsetAt) {}
 
 local_seconds LocalZone::localOf(sys_seconds instant) const
 {
+    if (m_day && m_day->offset && instant >= m_day->start && instant < m_day->end)
+        return local_seconds(instant.time_since_epoch() + *m_day->offset);
     return local_seconds(instant.time_since_epoch() + m_offsetAt(instant));
 }
 
 sys_seconds LocalZone::instantOf(local_seconds time) const
+{
+    const local_days date = floor<days>(time);
+    // The midnight that ends the day asked about last: a run's next day.
+    if (m_day && time == local_seconds(date) && m_day->date + days(1) == date)
+        return m_day->end;
+    const Day &day = dayOf(date);
+    if (day.offset)
+        return sys_seconds((time - *day.offset).time_since_epoch());
+    return searchInstantOf(time);
+}
+
+const LocalZone::Day &LocalZone::dayOf(local_days date) const
+{
+    if (m_day && m_day->date == date)
+        return *m_day;
+    Day day{date, {}, searchInstantOf(local_seconds(date + days(1))), std::nullopt};
+    day.start =
+        m_day && m_day->date + days(1) == date ? m_day->end : searchInstantOf(local_seconds(date));
+    // A whole day of one offset: every time in it is its instant less the
+    // offset (a clock set back and forward again within a day is none's).
+    const seconds offset = m_offsetAt(day.start);
+    if (day.end - day.start == days(1) && m_offsetAt(day.end - seconds(1)) == offset &&
+        local_seconds(day.start.time_since_epoch() + offset) == local_seconds(date))
+        day.offset = offset;
+    m_day = day;
+    return *m_day;
+}
+
+sys_seconds LocalZone::searchInstantOf(local_seconds time) const
 {
     const sys_seconds asUtc(time.time_since_epoch());
     const seconds before = m_offsetAt(asUtc - Bracket);
@@ -39,7 +70,8 @@ sys_seconds LocalZone::instantOf(local_seconds time) const
     sys_seconds low = asUtc - larger, high = asUtc - smaller;
     while (high - low > seconds(1)) {
         const sys_seconds middle = low + (high - low) / 2;
-        (localOf(middle) < time ? low : high) = middle;
+        (local_seconds(middle.time_since_epoch() + m_offsetAt(middle)) < time ? low : high) =
+            middle;
     }
     return high;
 }

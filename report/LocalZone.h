@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 // The rules of a local clock: the instant a local date and time stands for,
 // and the local time of an instant. A log holds local times; a run's length
@@ -26,5 +27,20 @@ public:
     std::chrono::sys_seconds instantOf(std::chrono::local_seconds time) const;
 
 private:
+    // A local day from its first instant to the next day's, and its offset
+    // when the clock kept one through it.
+    struct Day
+    {
+        std::chrono::local_days date;
+        std::chrono::sys_seconds start, end;
+        std::optional<std::chrono::seconds> offset;
+    };
+
+    std::chrono::sys_seconds searchInstantOf(std::chrono::local_seconds time) const;
+    const Day &dayOf(std::chrono::local_days date) const;
+
     OffsetAt m_offsetAt;
+    // The day last asked about: the system's zone is slow to ask, and a log's
+    // lines come a dozen to a day, in order.
+    mutable std::optional<Day> m_day;
 };

@@ -30,7 +30,13 @@ std::size_t taskOfKey(std::uint64_t key)
 
 } // namespace
 
-ReportTotals::ReportTotals(Period period, LocalZone zone) : m_period(period), m_zone(zone) {}
+ReportTotals::ReportTotals(Period period, LocalZone zone) : m_period(period), m_zone(zone)
+{
+    if (m_period.first)
+        m_from = m_zone.instantOf(local_seconds(*m_period.first));
+    if (m_period.last)
+        m_to = m_zone.instantOf(local_seconds(*m_period.last + Days(1)));
+}
 
 std::size_t ReportTotals::taskNumber(std::string_view name)
 {
@@ -61,23 +67,23 @@ void ReportTotals::add(const LogRecord &record)
         return;
     }
 
+    // Ended before the period began, without asking the zone.
+    if (m_period.first && record.end <= local_seconds(*m_period.first))
+        return;
     const sys_seconds end = m_zone.instantOf(record.end);
-    sys_seconds from = end - record.run;
-    sys_seconds to = end;
-    if (m_period.first)
-        from = std::max(from, m_zone.instantOf(local_seconds(*m_period.first)));
-    if (m_period.last)
-        to = std::min(to, m_zone.instantOf(local_seconds(*m_period.last + Days(1))));
+    const sys_seconds from = m_from ? std::max(end - record.run, *m_from) : end - record.run;
+    const sys_seconds to = m_to ? std::min(end, *m_to) : end;
     // A day lasts from the first instant of its date to that of the next;
     // the local date of an instant is never later than its day.
-    for (local_days day = floor<Days>(m_zone.localOf(from)); from < to; day += Days(1)) {
+    sys_seconds at = from;
+    for (local_days day = floor<Days>(m_zone.localOf(at)); at < to; day += Days(1)) {
         const sys_seconds next = std::min(to, m_zone.instantOf(local_seconds(day + Days(1))));
-        if (next <= from)
+        if (next <= at)
             continue;
         Cell &c = cell(day, task);
-        c.time += next - from;
+        c.time += next - at;
         c.run = true;
-        from = next;
+        at = next;
     }
 }
 

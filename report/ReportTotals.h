@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -76,6 +77,8 @@ private:
 
     Period m_period;
     LocalZone m_zone;
+    // The first instant of the period and the first after it.
+    std::optional<std::chrono::sys_seconds> m_from, m_to;
     std::vector<std::string> m_taskNames;
     std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> m_taskNumbers;
     // By day and task, the day's number in the high half of the key.
