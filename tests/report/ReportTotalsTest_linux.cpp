@@ -6,7 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <random>
 #include <time.h>
 
 using namespace std::chrono;
@@ -167,6 +169,62 @@ TEST(InARealZone, EveryLocalTimeReadsBackAroundAChange)
             const sys_seconds first = zone.instantOf(local);
             EXPECT_LE(first, t);
             EXPECT_EQ(zone.localOf(first), local);
+        }
+    }
+}
+
+// The local date and time of an instant, straight from the C library.
+local_seconds libraryLocalTime(sys_seconds instant)
+{
+    const time_t t = instant.time_since_epoch().count();
+    tm local{};
+    localtime_r(&t, &local);
+    return local_days(year(local.tm_year + 1900) / (local.tm_mon + 1) / local.tm_mday) +
+           hours(local.tm_hour) + minutes(local.tm_min) + seconds(local.tm_sec);
+}
+
+// Random logs of whole minutes around each change of 2024, against a reader
+// that goes minute by minute: a line's time is the first minute whose clock
+// reads it or later, and each minute of a run counts on its own local date.
+TEST(InARealZone, RandomLogsAgreeWithAMinuteByMinuteReading)
+{
+    const struct
+    {
+        const char *zone;
+        local_days changes[2];
+    } zones[] = {{"Europe/Kyiv", {date(2024, 3, 31), date(2024, 10, 27)}},
+                 {"America/New_York", {date(2024, 3, 10), date(2024, 11, 3)}}};
+    std::mt19937 random(20241027);
+    for (const auto &z : zones) {
+        const ScopedTimeZone scoped(z.zone);
+        for (int log = 0; log < 100; ++log) {
+            std::string text = LogHeader;
+            std::map<std::pair<local_days, std::string>, long long> expected;
+            for (int line = 0; line < 5; ++line) {
+                const local_seconds end =
+                    local_seconds(z.changes[random() % 2]) +
+                    minutes(std::uniform_int_distribution<int>(-36 * 60, 36 * 60)(random));
+                const minutes run(std::uniform_int_distribution<int>(1, 30 * 60)(random));
+                const std::string task = random() % 2 ? "Fix" : "Mail";
+                const year_month_day day(floor<days>(end));
+                const hh_mm_ss clock(end - floor<days>(end));
+                text +=
+                    logLine({int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())),
+                             int(clock.hours().count()), int(clock.minutes().count()), 0},
+                            task, std::int32_t(seconds(run).count()));
+                sys_seconds stop(end.time_since_epoch() - hours(26));
+                while (libraryLocalTime(stop) < end)
+                    stop += minutes(1);
+                for (sys_seconds at = stop - run; at < stop; at += minutes(1))
+                    expected[{floor<days>(libraryLocalTime(at)), task}] += 60;
+            }
+            std::map<std::pair<local_days, std::string>, long long> counted;
+            const ReportTotals totals = totalsOf(text, Period::all(), LocalZone());
+            for (const ReportTotals::Day &d : totals.days()) {
+                for (const ReportTotals::TaskDay &t : d.tasks)
+                    counted[{d.date, totals.taskName(t.task)}] = t.time.count();
+            }
+            EXPECT_EQ(counted, expected) << z.zone << "\n" << text;
         }
     }
 }
