@@ -41,15 +41,21 @@ const LocalZone::Day &LocalZone::dayOf(local_days date) const
 {
     if (m_day && m_day->date == date)
         return *m_day;
-    Day day{date, {}, searchInstantOf(local_seconds(date + days(1))), std::nullopt};
+    Day day{date, {}, {}, std::nullopt};
     day.start =
         m_day && m_day->date + days(1) == date ? m_day->end : searchInstantOf(local_seconds(date));
-    // A whole day of one offset: every time in it is its instant less the
-    // offset (a clock set back and forward again within a day is none's).
+    // A day that the clock begins at midnight and ends with the same offset
+    // keeps that offset through (a clock set back and forward again within a
+    // day is none's): each of its times is its instant less the offset.
     const seconds offset = m_offsetAt(day.start);
-    if (day.end - day.start == days(1) && m_offsetAt(day.end - seconds(1)) == offset &&
-        local_seconds(day.start.time_since_epoch() + offset) == local_seconds(date))
+    const sys_seconds end((local_seconds(date + days(1)) - offset).time_since_epoch());
+    if (local_seconds(day.start.time_since_epoch() + offset) == local_seconds(date) &&
+        m_offsetAt(end - seconds(1)) == offset) {
         day.offset = offset;
+        day.end = end;
+    } else {
+        day.end = searchInstantOf(local_seconds(date + days(1)));
+    }
     m_day = day;
     return *m_day;
 }

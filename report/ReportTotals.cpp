@@ -67,8 +67,10 @@ void ReportTotals::add(const LogRecord &record)
         return;
     }
 
-    // Ended before the period began, without asking the zone.
-    if (m_period.first && record.end <= local_seconds(*m_period.first))
+    // Ended before the period began, or began two days after it ended (no
+    // clock is a day off UTC), without asking the zone.
+    if ((m_period.first && record.end <= local_seconds(*m_period.first)) ||
+        (m_period.last && record.end - record.run >= local_seconds(*m_period.last + Days(3))))
         return;
     const sys_seconds end = m_zone.instantOf(record.end);
     const sys_seconds from = m_from ? std::max(end - record.run, *m_from) : end - record.run;
