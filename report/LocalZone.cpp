@@ -44,13 +44,14 @@ const LocalZone::Day &LocalZone::dayOf(local_days date) const
     Day day{date, {}, {}, std::nullopt};
     day.start =
         m_day && m_day->date + days(1) == date ? m_day->end : searchInstantOf(local_seconds(date));
-    // A day that the clock begins at midnight and ends with the same offset
-    // keeps that offset through (a clock set back and forward again within a
-    // day is none's): each of its times is its instant less the offset.
+    // A day that the clock begins at midnight and ends with the same offset,
+    // kept into the next day, keeps that offset through (a clock set back and
+    // forward again within a day is none's): each of its times is its
+    // instant less the offset.
     const seconds offset = m_offsetAt(day.start);
     const sys_seconds end((local_seconds(date + days(1)) - offset).time_since_epoch());
     if (local_seconds(day.start.time_since_epoch() + offset) == local_seconds(date) &&
-        m_offsetAt(end - seconds(1)) == offset) {
+        m_offsetAt(end - seconds(1)) == offset && m_offsetAt(end) == offset) {
         day.offset = offset;
         day.end = end;
     } else {

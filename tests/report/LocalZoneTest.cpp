@@ -65,7 +65,8 @@ TEST(InstantOf, ReadsBackEveryLocalTimeAroundAChange)
         sys_seconds change;
     } changes[] = {{&SummerTime, utc(2024, 3, 31, 1)},
                    {&SummerTime, utc(2024, 10, 27, 1)},
-                   {&SkippedDay, utc(2011, 12, 30, 10)}};
+                   {&SkippedDay, utc(2011, 12, 30, 10)},
+                   {&MidnightChange, utc(2024, 9, 30, 20)}};
     for (const auto &c : changes) {
         for (sys_seconds t = c.change - hours(3); t < c.change + hours(3); t += minutes(1)) {
             const local_seconds local = c.zone->localOf(t);

@@ -46,9 +46,17 @@ inline std::chrono::seconds skippedDayOffset(std::chrono::sys_seconds instant)
     return std::chrono::hours(instant < utc(2011, 12, 30, 10) ? -10 : 14);
 }
 
+// Four hours ahead of UTC, then three from 1 October 2024 00:00, which
+// becomes 23:00 on 30 September again.
+inline std::chrono::seconds midnightChangeOffset(std::chrono::sys_seconds instant)
+{
+    return std::chrono::hours(instant < utc(2024, 9, 30, 20) ? 4 : 3);
+}
+
 inline const LocalZone Utc(noOffset);
 inline const LocalZone SummerTime(summerTimeOffset);
 inline const LocalZone SkippedDay(skippedDayOffset);
+inline const LocalZone MidnightChange(midnightChangeOffset);
 
 // A record line as the program writes it, with its CR LF.
 inline std::string logLine(const LocalTime &when, std::string_view task, std::int32_t run,

@@ -179,6 +179,16 @@ INSTANTIATE_TEST_SUITE_P(
                    Period::all(),
                    {{date(2024, 3, 30), "Fix", 3600}, {date(2024, 3, 31), "Fix", 10800}},
                    &SummerTime},
+        // The hour after the clock was set back from midnight reads 30
+        // September again, and counts there.
+        TotalsCase{"ClockSetBackFromMidnight",
+                   logLine({2024, 10, 2, 12, 0, 0}, "Fix", 72 * 3600),
+                   Period::all(),
+                   {{date(2024, 9, 29), "Fix", 39600},
+                    {date(2024, 9, 30), "Fix", 90000},
+                    {date(2024, 10, 1), "Fix", 86400},
+                    {date(2024, 10, 2), "Fix", 43200}},
+                   &MidnightChange},
         TotalsCase{"SkippedDayGetsNoTime",
                    logLine({2011, 12, 31, 2, 0, 0}, "Fix", 4 * 3600),
                    Period::all(),

@@ -139,6 +139,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "2024-03-10 02:30:00   04:00:00   04:00:00   Fix",
                  Period::all(),
                  {{date(2024, 3, 9), 7200}, {date(2024, 3, 10), 7200}}},
+        // Summer time ended at midnight: 1 October 1981 00:00 became 23:00
+        // on the 30th of September again.
+        ZoneCase{"KyivClockSetBackFromMidnight",
+                 "Europe/Kyiv",
+                 "1981-10-02 12:00:00   72:00:00   72:00:00   Fix",
+                 Period::all(),
+                 {{date(1981, 9, 29), 39600},
+                  {date(1981, 9, 30), 90000},
+                  {date(1981, 10, 1), 86400},
+                  {date(1981, 10, 2), 43200}}},
         // The 30th of December 2011 never happened there.
         ZoneCase{"ApiaSkippedDay",
                  "Pacific/Apia",
