@@ -28,6 +28,9 @@ void tellUnreached(const Unreached &unreached, std::ostream &err)
             err << " (" << unreached.detail << ")";
         err << "\n";
         break;
+    case Unreached::Why::SilentChannel:
+        err << "hourwick: no running Hourwick can be reached: the session bus does not answer\n";
+        break;
     case Unreached::Why::NoAnswer:
         err << "hourwick: Hourwick did not answer: " << unreached.detail << "\n";
         break;
@@ -101,10 +104,6 @@ int tellAnswer(const ControlClient::Result<ControlAnswer> &result, std::ostream 
 int runCommand(ControlCommand command, const ControlContext &context, std::ostream &err)
 {
     ControlClient client(context.appId);
-    if (!client.hasChannel()) {
-        tellUnreached({Unreached::Why::NoChannel, {}}, err);
-        return 1;
-    }
     const ControlClient::Result<ControlAnswer> first = client.send(command);
     const auto *unreached = std::get_if<Unreached>(&first);
     if (!unreached || !isNotRunning(*unreached) || command == ControlCommand::Stop)

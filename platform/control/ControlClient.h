@@ -20,6 +20,9 @@ public:
             NotRunning,
             // There is no channel at all: no session bus.
             NoChannel,
+            // The channel takes the connection but says nothing: a session
+            // bus that does not answer.
+            SilentChannel,
             // A copy was reached but gave no answer in time, or none that reads.
             NoAnswer
         };
@@ -35,11 +38,9 @@ public:
     ControlClient(const ControlClient &) = delete;
     ControlClient &operator=(const ControlClient &) = delete;
 
-    // False when no channel exists on this desktop, so that nothing could
-    // ever be reached; it is decided without starting anything (no bus is
+    // Each tells NoChannel or SilentChannel, at once, where nothing could
+    // ever be reached; that is decided without starting anything (no bus is
     // launched for the asking).
-    bool hasChannel() const;
-
     Result<ControlAnswer> send(ControlCommand command);
     Result<ControlState> state();
 

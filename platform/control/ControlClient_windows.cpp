@@ -66,11 +66,6 @@ ControlClient::ControlClient(const std::string &appId)
 
 ControlClient::~ControlClient() = default;
 
-bool ControlClient::hasChannel() const
-{
-    return !m_channel->name.isEmpty();
-}
-
 ControlClient::Result<ControlAnswer> ControlClient::send(ControlCommand command)
 {
     return m_channel->ask(command, ControlMessages::readAnswer);
