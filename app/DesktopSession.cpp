@@ -21,7 +21,8 @@ std::vector<HeldMessage> held;
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type != QtFatalMsg) {
-        held.push_back({type, context.file, context.line, context.function, context.category, text});
+        held.push_back(
+            {type, context.file, context.line, context.function, context.category, text});
         return;
     }
     // The first thing the toolkit said is its reason ("could not connect to

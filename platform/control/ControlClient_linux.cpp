@@ -79,8 +79,6 @@ ControlClient::ControlClient(const std::string &appId)
 
 ControlClient::~ControlClient() = default;
 
-
-
 ControlClient::Result<ControlAnswer> ControlClient::send(ControlCommand command)
 {
     if (const std::optional<Unreached> unreached = m_channel->noChannel())

@@ -77,8 +77,7 @@ std::optional<Place> placeIn(std::string_view address)
 // Milliseconds left until the deadline, at least 0.
 int millisecondsUntil(Clock::time_point deadline)
 {
-    const auto left =
-        std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
