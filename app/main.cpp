@@ -1,4 +1,5 @@
 #include "ActivityLog.h"
+#include "BusCallLimit.h"
 #include "CommandConsole.h"
 #include "CommandLine.h"
 #include "ControlCommandLine.h"
@@ -130,6 +131,7 @@ int main(int argc, char *argv[])
     int toolkitArgc = 1;
     const std::unique_ptr<QApplication> application = openDesktopSession(toolkitArgc, toolkitArgv);
     QApplication &app = *application;
+    limitSessionBusCalls();
     if (guard.anotherCopyIsRunning()) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Message"),
                         QStringLiteral("Hourwick It is already running"), QMessageBox::Ok);

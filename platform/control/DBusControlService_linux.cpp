@@ -58,8 +58,11 @@ bool DBusControlService::offer()
     return m_named;
 }
 
-void DBusControlService::perform(ControlCommand command, const QDBusMessage &call)
+void DBusControlService::perform(ControlCommand command)
 {
+    const QDBusMessage call = message();
+    // Answered when the handler answers, which may be after this returns.
+    setDelayedReply(true);
     // The session bus is the user's own, but one may be opened to others:
     // only this user's programs may drive the timer.
     const QDBusReply<uint> caller = m_bus.interface()->serviceUid(call.service());

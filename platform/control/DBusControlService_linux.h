@@ -5,16 +5,16 @@
 #include "ControlService.h"
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QObject>
 #include <QTimer>
 #include <QVariantMap>
 
-class QDBusMessage;
-
 // The service on the user's session bus: the object with the Timer interface
 // (DBusTimerAdaptor), and org.freedesktop.DBus.Properties.PropertiesChanged
-// when its properties change. Only callers of this user are served.
-class DBusControlService : public QObject, public ControlService
+// when its properties change. Only callers of this user are served. The
+// toolkit gives the call that the adaptor serves to this object.
+class DBusControlService : public QObject, public ControlService, protected QDBusContext
 {
     Q_OBJECT
 
@@ -32,8 +32,8 @@ public:
     void setState(const ControlState &state) override;
     const ControlState &state() const { return m_state; }
 
-    // Carries out a command that call brought, and answers it.
-    void perform(ControlCommand command, const QDBusMessage &call);
+    // Carries out the command of the call being served, and answers it.
+    void perform(ControlCommand command);
 
 private:
     void announceChanges();

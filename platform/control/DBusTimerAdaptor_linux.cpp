@@ -27,9 +27,22 @@ int DBusTimerAdaptor::total() const
     return m_service.state().total;
 }
 
-void DBusTimerAdaptor::perform(ControlCommand command)
+void DBusTimerAdaptor::Start()
 {
-    // Answered by the service, which may be after this returns.
-    setDelayedReply(true);
-    m_service.perform(command, message());
+    m_service.perform(ControlCommand::Start);
+}
+
+void DBusTimerAdaptor::Stop()
+{
+    m_service.perform(ControlCommand::Stop);
+}
+
+void DBusTimerAdaptor::Toggle()
+{
+    m_service.perform(ControlCommand::Toggle);
+}
+
+void DBusTimerAdaptor::Show()
+{
+    m_service.perform(ControlCommand::Show);
 }

@@ -3,7 +3,6 @@
 #include "ControlCommand.h"
 
 #include <QDBusAbstractAdaptor>
-#include <QDBusContext>
 
 class DBusControlService;
 
@@ -11,7 +10,7 @@ class DBusControlService;
 // properties. As an adaptor it is the object's only interface, so that
 // org.freedesktop.DBus.Properties answers Get and GetAll for no other with
 // org.freedesktop.DBus.Error.UnknownInterface.
-class DBusTimerAdaptor : public QDBusAbstractAdaptor, protected QDBusContext
+class DBusTimerAdaptor : public QDBusAbstractAdaptor
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", HOURWICK_CONTROL_INTERFACE)
@@ -29,13 +28,11 @@ public:
     int total() const;
 
 public slots:
-    void Start() { perform(ControlCommand::Start); }
-    void Stop() { perform(ControlCommand::Stop); }
-    void Toggle() { perform(ControlCommand::Toggle); }
-    void Show() { perform(ControlCommand::Show); }
+    void Start();
+    void Stop();
+    void Toggle();
+    void Show();
 
 private:
-    void perform(ControlCommand command);
-
     DBusControlService &m_service;
 };
