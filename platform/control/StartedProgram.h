@@ -26,6 +26,10 @@ public:
 
 private:
     StartedProgram() = default;
+    // Where the copy's standard error goes: a file in a folder made for it
+    // that goes with the command, or nowhere.
+    static QString errorFile(std::unique_ptr<QTemporaryDir> &folder);
+    static bool hasEnded(qint64 pid);
 
     qint64 m_pid = 0;
     std::unique_ptr<QTemporaryDir> m_errorFolder;
