@@ -109,6 +109,10 @@ int tellAnswer(const ControlClient::Result<ControlAnswer> &result, std::ostream 
 int runCommand(ControlCommand command, const ControlContext &context, std::ostream &err)
 {
     ControlClient client(context.appId);
+    if (const std::optional<Unreached> unreached = client.unreachable()) {
+        tellUnreached(*unreached, err);
+        return 1;
+    }
     const ControlClient::Result<ControlAnswer> first = client.send(command);
     const auto *unreached = std::get_if<Unreached>(&first);
     if (!unreached || !isNotRunning(*unreached) || command == ControlCommand::Stop)

@@ -3,6 +3,7 @@
 #include "ControlCommand.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -38,9 +39,11 @@ public:
     ControlClient(const ControlClient &) = delete;
     ControlClient &operator=(const ControlClient &) = delete;
 
-    // Each tells NoChannel or SilentChannel, at once, where nothing could
-    // ever be reached; that is decided without starting anything (no bus is
-    // launched for the asking).
+    // Why nothing could ever be reached on this desktop (NoChannel,
+    // SilentChannel); nothing when a channel exists. It is decided without
+    // starting anything (no bus is launched for the asking).
+    std::optional<Unreached> unreachable() const;
+
     Result<ControlAnswer> send(ControlCommand command);
     Result<ControlState> state();
 

@@ -33,16 +33,6 @@ struct ControlClient::Channel
     // bus not named at all is not looked for, as libdbus would launch one.
     SessionBus::Answer bus = SessionBus::ask(BusAnswerWait);
 
-    // Why no call could be made; nothing when one can.
-    std::optional<Unreached> noChannel() const
-    {
-        if (bus == SessionBus::Answer::Silent)
-            return Unreached{Unreached::Why::SilentChannel, {}};
-        if (bus == SessionBus::Answer::Absent || !QDBusConnection::sessionBus().isConnected())
-            return Unreached{Unreached::Why::NoChannel, {}};
-        return std::nullopt;
-    }
-
     QDBusMessage call(const QString &interface, const QString &method,
                       const QVariantList &arguments = {}) const
     {
@@ -79,9 +69,19 @@ ControlClient::ControlClient(const std::string &appId)
 
 ControlClient::~ControlClient() = default;
 
+std::optional<ControlClient::Unreached> ControlClient::unreachable() const
+{
+    if (m_channel->bus == SessionBus::Answer::Silent)
+        return Unreached{Unreached::Why::SilentChannel, {}};
+    if (m_channel->bus == SessionBus::Answer::Absent ||
+        !QDBusConnection::sessionBus().isConnected())
+        return Unreached{Unreached::Why::NoChannel, {}};
+    return std::nullopt;
+}
+
 ControlClient::Result<ControlAnswer> ControlClient::send(ControlCommand command)
 {
-    if (const std::optional<Unreached> unreached = m_channel->noChannel())
+    if (const std::optional<Unreached> unreached = unreachable())
         return *unreached;
     const QDBusMessage reply = m_channel->call(fromUtf8(m_channel->address.interface),
                                                fromUtf8(std::string(commandName(command))));
@@ -98,7 +98,7 @@ ControlClient::Result<ControlAnswer> ControlClient::send(ControlCommand command)
 
 ControlClient::Result<ControlState> ControlClient::state()
 {
-    if (const std::optional<Unreached> unreached = m_channel->noChannel())
+    if (const std::optional<Unreached> unreached = unreachable())
         return *unreached;
     const QDBusMessage reply =
         m_channel->call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"),

@@ -66,6 +66,13 @@ ControlClient::ControlClient(const std::string &appId)
 
 ControlClient::~ControlClient() = default;
 
+std::optional<ControlClient::Unreached> ControlClient::unreachable() const
+{
+    if (m_channel->name.isEmpty())
+        return Unreached{Unreached::Why::NoChannel, "the user's SID cannot be read"};
+    return std::nullopt;
+}
+
 ControlClient::Result<ControlAnswer> ControlClient::send(ControlCommand command)
 {
     return m_channel->ask(command, ControlMessages::readAnswer);

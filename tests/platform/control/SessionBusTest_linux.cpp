@@ -62,19 +62,28 @@ public:
     }
     ~StandInBus()
     {
+        // Wakes the thread if no one came.
         shutdown(m_listener, SHUT_RDWR);
-        if (m_connection >= 0)
-            shutdown(m_connection, SHUT_RDWR);
-        m_thread.join();
+        served();
         close(m_listener);
         if (m_connection >= 0)
             close(m_connection);
     }
 
     // What the client sent, once it has been served.
-    const std::string &received() const { return m_received; }
+    const std::string &received()
+    {
+        served();
+        return m_received;
+    }
 
 private:
+    void served()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
     // Reads until the text holds the end, or the client stops.
     bool readUntil(const std::string &end)
     {
@@ -224,7 +233,7 @@ TEST(SessionBus, SaysHelloAsThisUser)
         }
         const std::string greeting =
             std::string(1, '\0') + "AUTH EXTERNAL " + uid + "\r\nBEGIN\r\n";
-        const std::string &sent = bus.received();
+        const std::string sent = bus.received();
         ASSERT_GT(sent.size(), greeting.size() + 16);
         EXPECT_EQ(sent.substr(0, greeting.size()), greeting);
         const std::string message = sent.substr(greeting.size());
