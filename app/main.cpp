@@ -118,8 +118,8 @@ int main(int argc, char *argv[])
 
     // Before the toolkit, which connects to the bus without a limit as it starts.
     if (SessionBus::ask(BusAnswerWait) == SessionBus::Answer::Silent) {
-        std::fputs("hourwick: the session bus does not answer; Hourwick runs without it: no "
-                   "commands from outside, no desktop notifications, no tray icon of the bus\n",
+        std::fputs("hourwick: the session bus does not answer; Hourwick runs without it (no "
+                   "commands from outside, no desktop notifications)\n",
                    stderr);
         SessionBus::disregard();
     }
