@@ -67,7 +67,7 @@ echo "commands on a silent bus passed"
 start=$(now_ms)
 "$prog/hourwick" >"$E2E_TMP/program.log" 2>&1 &
 program=$!
-E2E_PIDS+=($program)
+E2E_PIDS+=("$program")
 wait_for 10 main_window || fail "no window on a silent bus"
 shown=$(($(now_ms) - start))
 [ "$shown" -lt 2000 ] || fail "the window on a silent bus was shown after $shown ms"
@@ -93,7 +93,7 @@ export DBUS_SESSION_BUS_ADDRESS=$bus
 rm -f "$prog/hourwick.ini" "$prog/log.txt"
 "$prog/hourwick" >"$E2E_TMP/program.log" 2>&1 &
 program=$!
-E2E_PIDS+=($program)
+E2E_PIDS+=("$program")
 wait_for 10 main_window || fail "no window on a working bus"
 wait_for 10 dbus-send --session --print-reply --dest=org.example.hourwick /org/example/hourwick \
   org.freedesktop.DBus.Peer.Ping || fail "the service did not come up"
