@@ -2,6 +2,7 @@
 
 #include "WholeNumber.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
