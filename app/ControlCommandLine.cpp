@@ -3,9 +3,8 @@
 #include "Autostart.h"
 #include "ControlClient.h"
 #include "SingleInstanceGuard.h"
+#include "StartedProgram.h"
 #include "StatusTexts.h"
-
-#include <QProcess>
 
 #include <chrono>
 #include <thread>
@@ -28,6 +27,9 @@ void tellUnreached(const Unreached &unreached, std::ostream &err)
             err << " (" << unreached.detail << ")";
         err << "\n";
         break;
+    case Unreached::Why::SilentChannel:
+        err << "hourwick: no running Hourwick can be reached: the session bus does not answer\n";
+        break;
     case Unreached::Why::NoAnswer:
         err << "hourwick: Hourwick did not answer: " << unreached.detail << "\n";
         break;
@@ -40,30 +42,26 @@ bool isNotRunning(const Unreached &unreached)
 }
 
 // Starts the program, unless a copy is on its way already, and waits until
-// its service answers. False, told on err, when it does not.
+// its service answers. False, told on err, when it does not; a copy that
+// ends meanwhile is not waited for, and what it said is told.
 bool startCopy(ControlClient &client, const ControlContext &context, std::ostream &err)
 {
     // One command at a time starts a copy; another that comes meanwhile
     // waits for the same copy.
     const SingleInstanceGuard starting("Hourwick_Starting");
-    bool started = false;
+    std::unique_ptr<StartedProgram> started;
     if (!starting.anotherCopyIsRunning()) {
         // A copy that holds the single-instance mark is coming up (or runs
         // without a bus of its own): a second one would only be refused.
         const bool copyHoldsMark = SingleInstanceGuard(context.instanceMark).anotherCopyIsRunning();
         if (!copyHoldsMark) {
-            QProcess program;
-            program.setProgram(QString::fromStdU16String(context.program.u16string()));
-            // Its own process, whose output never holds up whoever reads ours.
-            program.setStandardInputFile(QProcess::nullDevice());
-            program.setStandardOutputFile(QProcess::nullDevice());
-            program.setStandardErrorFile(QProcess::nullDevice());
-            if (!program.startDetached()) {
-                err << "hourwick: cannot start " << context.program.string() << ": "
-                    << program.errorString().toStdString() << "\n";
+            std::string error;
+            started = StartedProgram::start(context.program, error);
+            if (!started) {
+                err << "hourwick: cannot start " << context.program.string() << ": " << error
+                    << "\n";
                 return false;
             }
-            started = true;
         }
     }
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(StartWaitSeconds);
@@ -74,6 +72,16 @@ bool startCopy(ControlClient &client, const ControlContext &context, std::ostrea
             return true;
         if (!isNotRunning(*unreached)) {
             tellUnreached(*unreached, err);
+            return false;
+        }
+        if (const std::optional<std::string> said =
+                started ? started->endedSaying() : std::nullopt) {
+            if (said->empty())
+                err << "hourwick: Hourwick was started but ended without saying why\n";
+            else if (said->starts_with("hourwick: "))
+                err << *said << "\n";
+            else
+                err << "hourwick: Hourwick was started but ended: " << *said << "\n";
             return false;
         }
         std::this_thread::sleep_for(PollPeriod);
@@ -101,8 +109,8 @@ int tellAnswer(const ControlClient::Result<ControlAnswer> &result, std::ostream 
 int runCommand(ControlCommand command, const ControlContext &context, std::ostream &err)
 {
     ControlClient client(context.appId);
-    if (!client.hasChannel()) {
-        tellUnreached({Unreached::Why::NoChannel, {}}, err);
+    if (const std::optional<Unreached> unreached = client.unreachable()) {
+        tellUnreached(*unreached, err);
         return 1;
     }
     const ControlClient::Result<ControlAnswer> first = client.send(command);

@@ -1,8 +1,10 @@
 #include "ActivityLog.h"
+#include "BusCallLimit.h"
 #include "CommandConsole.h"
 #include "CommandLine.h"
 #include "ControlCommandLine.h"
 #include "ControlService.h"
+#include "DesktopSession.h"
 #include "EndingDeadline.h"
 #include "FileSizeLimit.h"
 #include "FileStore.h"
@@ -18,6 +20,7 @@
 #include "QtWavePlayer.h"
 #include "ReportCommand.h"
 #include "RunRecord.h"
+#include "SessionBus.h"
 #include "SessionControl.h"
 #include "SettingsFile.h"
 #include "SingleInstanceGuard.h"
@@ -38,6 +41,10 @@ namespace {
 
 // The single-instance mark: one copy per user session.
 constexpr char InstanceMark[] = "Hourwick_Semaphore";
+
+// How long the session bus may take to let the program in, so that the
+// window is shown within two seconds whatever the bus does.
+constexpr std::chrono::milliseconds BusAnswerWait(1000);
 
 QString toQString(const std::filesystem::path &path)
 {
@@ -109,13 +116,22 @@ int main(int argc, char *argv[])
     // no tray icon and touches no file.
     SingleInstanceGuard guard(InstanceMark);
 
+    // Before the toolkit, which connects to the bus without a limit as it starts.
+    if (SessionBus::ask(BusAnswerWait) == SessionBus::Answer::Silent) {
+        std::fputs("hourwick: the session bus does not answer; Hourwick runs without it (no "
+                   "commands from outside, no desktop notifications)\n",
+                   stderr);
+        SessionBus::disregard();
+    }
     startFontWarmup();
     // The toolkit gets no argument of ours, so none of its options (-reverse,
     // -style, ...) changes the program.
     char programName[] = "hourwick";
     char *toolkitArgv[] = {programName, nullptr};
     int toolkitArgc = 1;
-    QApplication app(toolkitArgc, toolkitArgv);
+    const std::unique_ptr<QApplication> application = openDesktopSession(toolkitArgc, toolkitArgv);
+    QApplication &app = *application;
+    limitSessionBusCalls();
     if (guard.anotherCopyIsRunning()) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Message"),
                         QStringLiteral("Hourwick It is already running"), QMessageBox::Ok);

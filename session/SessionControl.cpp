@@ -18,15 +18,15 @@ void SessionControl::perform(ControlCommand command, const Answer &answer)
         answer({});
         return;
     }
+    if (m_session.isAsking()) {
+        answer({ControlAnswer::Outcome::Refused,
+                "Hourwick waits for an answer in its window; nothing was changed"});
+        return;
+    }
     const bool running = m_session.tracker().isRunning();
     if ((command == ControlCommand::Start && running) ||
         (command == ControlCommand::Stop && !running)) {
         answer({});
-        return;
-    }
-    if (m_session.isAsking()) {
-        answer({ControlAnswer::Outcome::Refused,
-                "Hourwick waits for an answer in its window; nothing was changed"});
         return;
     }
     // The first answer counts: an error report answers before the box closes.

@@ -21,14 +21,14 @@ public:
 
     explicit SessionControl(Session &session, QObject *parent = nullptr);
 
-    // Carries a command out and answers it once. Start while a run is on and
-    // Stop while none is change nothing: a second Stop would count the run
-    // twice. Show is the click on the tray icon and always done. Otherwise,
-    // while a question or an error report is open over the window, the
-    // command is refused: a run started under the Add question would let Add
-    // change the selected line during the run, and its Stop would fold into
-    // that line. An error that Stop reports answers the command at once with
-    // its text, while the report stays open for the user.
+    // Carries a command out and answers it once. Show is the click on the
+    // tray icon and always done. While a question or an error report is open
+    // over the window, Start, Stop and Toggle are refused, whatever the run:
+    // a run started under the Add question would let Add change the selected
+    // line during the run, and its Stop would fold into that line. Otherwise
+    // Start while a run is on and Stop while none is change nothing: a second
+    // Stop would count the run twice. An error that Stop reports answers the
+    // command at once with its text, while the report stays open for the user.
     void perform(ControlCommand command, const Answer &answer);
 
     // What the session shows now.

@@ -26,3 +26,9 @@ bool ChangeThrottle::takeDue(Clock::time_point now)
     m_waiting = false;
     return true;
 }
+
+void ChangeThrottle::announcedAlong(Clock::time_point now)
+{
+    m_announced = now;
+    m_waiting = false;
+}

@@ -20,6 +20,9 @@ public:
     std::optional<Clock::time_point> due() const;
     // True when a change waited and its time has come: it is announced now.
     bool takeDue(Clock::time_point now);
+    // The value was announced at now along with other changes, whatever the
+    // interval: the interval starts again, and nothing waits.
+    void announcedAlong(Clock::time_point now);
 
 private:
     Clock::duration m_interval;

@@ -3,6 +3,7 @@
 #include "ControlCommand.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -20,6 +21,9 @@ public:
             NotRunning,
             // There is no channel at all: no session bus.
             NoChannel,
+            // The channel takes the connection but says nothing: a session
+            // bus that does not answer.
+            SilentChannel,
             // A copy was reached but gave no answer in time, or none that reads.
             NoAnswer
         };
@@ -35,10 +39,10 @@ public:
     ControlClient(const ControlClient &) = delete;
     ControlClient &operator=(const ControlClient &) = delete;
 
-    // False when no channel exists on this desktop, so that nothing could
-    // ever be reached; it is decided without starting anything (no bus is
-    // launched for the asking).
-    bool hasChannel() const;
+    // Why nothing could ever be reached on this desktop (NoChannel,
+    // SilentChannel); nothing when a channel exists. It is decided without
+    // starting anything (no bus is launched for the asking).
+    std::optional<Unreached> unreachable() const;
 
     Result<ControlAnswer> send(ControlCommand command);
     Result<ControlState> state();

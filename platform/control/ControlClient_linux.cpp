@@ -1,6 +1,7 @@
 #include "ControlClient.h"
 
 #include "ControlAddress.h"
+#include "SessionBus.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -8,30 +9,19 @@
 #include <QDBusMetaType>
 #include <QVariantMap>
 
-#include <cstdlib>
-#include <sys/stat.h>
+#include <optional>
 
 namespace {
 
 // How long the running copy may take over a command or the state.
 constexpr int CallTimeoutMs = 5000;
+// How long the bus may take to let the command in: --status and --stop end
+// within a second.
+constexpr std::chrono::milliseconds BusAnswerWait(500);
 
 QString fromUtf8(const std::string &text)
 {
     return QString::fromStdString(text);
-}
-
-// A session bus named by the environment, or the user's bus at its usual
-// place: without either, libdbus would try to launch a bus of its own.
-bool sessionBusKnown()
-{
-    const char *address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (address && *address)
-        return true;
-    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
-    struct stat st = {};
-    return runtime && *runtime && stat((std::string(runtime) + "/bus").c_str(), &st) == 0 &&
-           S_ISSOCK(st.st_mode);
 }
 
 } // namespace
@@ -39,7 +29,9 @@ bool sessionBusKnown()
 struct ControlClient::Channel
 {
     ControlBusAddress address;
-    bool known = sessionBusKnown();
+    // Asked before the toolkit connects, which it does without a limit; a
+    // bus not named at all is not looked for, as libdbus would launch one.
+    SessionBus::Answer bus = SessionBus::ask(BusAnswerWait);
 
     QDBusMessage call(const QString &interface, const QString &method,
                       const QVariantList &arguments = {}) const
@@ -77,15 +69,20 @@ ControlClient::ControlClient(const std::string &appId)
 
 ControlClient::~ControlClient() = default;
 
-bool ControlClient::hasChannel() const
+std::optional<ControlClient::Unreached> ControlClient::unreachable() const
 {
-    return m_channel->known && QDBusConnection::sessionBus().isConnected();
+    if (m_channel->bus == SessionBus::Answer::Silent)
+        return Unreached{Unreached::Why::SilentChannel, {}};
+    if (m_channel->bus == SessionBus::Answer::Absent ||
+        !QDBusConnection::sessionBus().isConnected())
+        return Unreached{Unreached::Why::NoChannel, {}};
+    return std::nullopt;
 }
 
 ControlClient::Result<ControlAnswer> ControlClient::send(ControlCommand command)
 {
-    if (!hasChannel())
-        return Unreached{Unreached::Why::NoChannel, {}};
+    if (const std::optional<Unreached> unreached = unreachable())
+        return *unreached;
     const QDBusMessage reply = m_channel->call(fromUtf8(m_channel->address.interface),
                                                fromUtf8(std::string(commandName(command))));
     if (reply.type() == QDBusMessage::ReplyMessage)
@@ -101,8 +98,8 @@ ControlClient::Result<ControlAnswer> ControlClient::send(ControlCommand command)
 
 ControlClient::Result<ControlState> ControlClient::state()
 {
-    if (!hasChannel())
-        return Unreached{Unreached::Why::NoChannel, {}};
+    if (const std::optional<Unreached> unreached = unreachable())
+        return *unreached;
     const QDBusMessage reply =
         m_channel->call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"),
                         {fromUtf8(m_channel->address.interface)});

@@ -66,9 +66,11 @@ ControlClient::ControlClient(const std::string &appId)
 
 ControlClient::~ControlClient() = default;
 
-bool ControlClient::hasChannel() const
+std::optional<ControlClient::Unreached> ControlClient::unreachable() const
 {
-    return !m_channel->name.isEmpty();
+    if (m_channel->name.isEmpty())
+        return Unreached{Unreached::Why::NoChannel, "the user's SID cannot be read"};
+    return std::nullopt;
 }
 
 ControlClient::Result<ControlAnswer> ControlClient::send(ControlCommand command)

@@ -1,5 +1,7 @@
 #include "DBusControlService_linux.h"
 
+#include "DBusTimerAdaptor_linux.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 
@@ -22,6 +24,11 @@ DBusControlService::DBusControlService(const QDBusConnection &bus, ControlBusAdd
     : m_bus(bus), m_address(std::move(address)), m_handler(std::move(handler)), m_state(state),
       m_announced(state), m_elapsedThrottle(1s)
 {
+    new DBusTimerAdaptor(*this);
+    // Whatever one handler changes, however often it tells so, goes out once.
+    m_changeTimer.setSingleShot(true);
+    m_changeTimer.setInterval(0);
+    connect(&m_changeTimer, &QTimer::timeout, this, &DBusControlService::announceChanges);
     m_elapsedTimer.setSingleShot(true);
     m_elapsedTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_elapsedTimer, &QTimer::timeout, this, &DBusControlService::announceWaitingElapsed);
@@ -38,9 +45,8 @@ DBusControlService::~DBusControlService()
 bool DBusControlService::offer()
 {
     // The object first: once the name is seen, its methods answer.
-    m_registered = m_bus.registerObject(
-        fromUtf8(m_address.path), fromUtf8(m_address.interface), this,
-        QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportScriptableProperties);
+    m_registered =
+        m_bus.registerObject(fromUtf8(m_address.path), this, QDBusConnection::ExportAdaptors);
     if (!m_registered)
         return false;
     m_named = m_bus.registerService(fromUtf8(m_address.service));
@@ -55,16 +61,17 @@ bool DBusControlService::offer()
 void DBusControlService::perform(ControlCommand command)
 {
     const QDBusMessage call = message();
+    // Answered when the handler answers, which may be after this returns.
+    setDelayedReply(true);
     // The session bus is the user's own, but one may be opened to others:
     // only this user's programs may drive the timer.
     const QDBusReply<uint> caller = m_bus.interface()->serviceUid(call.service());
     if (!caller.isValid() || caller.value() != getuid()) {
-        sendErrorReply(QDBusError::AccessDenied,
-                       QStringLiteral("Only the user who runs Hourwick may control it"));
+        m_bus.send(call.createErrorReply(
+            QDBusError::AccessDenied,
+            QStringLiteral("Only the user who runs Hourwick may control it")));
         return;
     }
-    // Answered when the handler answers, which may be after this returns.
-    setDelayedReply(true);
     m_handler(command, [bus = m_bus, call, refused = fromUtf8(m_address.refusedError),
                         failed = fromUtf8(m_address.failedError)](const ControlAnswer &answer) {
         const QString reason = fromUtf8(answer.reason);
@@ -85,18 +92,32 @@ void DBusControlService::perform(ControlCommand command)
 void DBusControlService::setState(const ControlState &state)
 {
     m_state = state;
+    if (!m_changeTimer.isActive())
+        m_changeTimer.start();
+}
+
+void DBusControlService::announceChanges()
+{
     QVariantMap changed;
-    if (state.running != m_announced.running)
-        changed.insert(QStringLiteral("Running"), state.running);
-    if (state.task != m_announced.task)
-        changed.insert(QStringLiteral("Task"), fromUtf8(state.task));
-    if (state.total != m_announced.total)
-        changed.insert(QStringLiteral("Total"), state.total);
-    if (state.elapsed != m_announced.elapsed) {
-        if (m_elapsedThrottle.changed(ChangeThrottle::Clock::now()))
-            changed.insert(QStringLiteral("Elapsed"), state.elapsed);
-        else
+    if (m_state.running != m_announced.running)
+        changed.insert(QStringLiteral("Running"), m_state.running);
+    if (m_state.task != m_announced.task)
+        changed.insert(QStringLiteral("Task"), fromUtf8(m_state.task));
+    if (m_state.total != m_announced.total)
+        changed.insert(QStringLiteral("Total"), m_state.total);
+    if (m_state.elapsed != m_announced.elapsed) {
+        const ChangeThrottle::Clock::time_point now = ChangeThrottle::Clock::now();
+        // With the others, so that no one sees a stopped run whose seconds
+        // are not yet those its total took.
+        if (!changed.isEmpty()) {
+            m_elapsedThrottle.announcedAlong(now);
+            m_elapsedTimer.stop();
+            changed.insert(QStringLiteral("Elapsed"), m_state.elapsed);
+        } else if (m_elapsedThrottle.changed(now)) {
+            changed.insert(QStringLiteral("Elapsed"), m_state.elapsed);
+        } else {
             waitForElapsed();
+        }
     }
     if (!changed.isEmpty())
         announce(changed);
@@ -114,6 +135,9 @@ void DBusControlService::waitForElapsed()
 
 void DBusControlService::announceWaitingElapsed()
 {
+    // Changes on their way take the seconds along.
+    if (m_changeTimer.isActive())
+        return;
     if (!m_elapsedThrottle.takeDue(ChangeThrottle::Clock::now())) {
         waitForElapsed();
         return;

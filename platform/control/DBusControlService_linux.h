@@ -10,20 +10,13 @@
 #include <QTimer>
 #include <QVariantMap>
 
-// The service on the user's session bus: the methods Start, Stop, Toggle and
-// Show, the read-only properties Running, Task, Elapsed and Total, and
-// org.freedesktop.DBus.Properties.PropertiesChanged when they change. Only
-// callers of this user are served.
+// The service on the user's session bus: the object with the Timer interface
+// (DBusTimerAdaptor), and org.freedesktop.DBus.Properties.PropertiesChanged
+// when its properties change. Only callers of this user are served. The
+// toolkit gives the call that the adaptor serves to this object.
 class DBusControlService : public QObject, public ControlService, protected QDBusContext
 {
     Q_OBJECT
-    // The toolkit answers org.freedesktop.DBus.Properties.Get only for the
-    // interface its class names; the build gives it the application id's.
-    Q_CLASSINFO("D-Bus Interface", HOURWICK_CONTROL_INTERFACE)
-    Q_PROPERTY(bool Running READ running)
-    Q_PROPERTY(QString Task READ task)
-    Q_PROPERTY(int Elapsed READ elapsed)
-    Q_PROPERTY(int Total READ total)
 
 public:
     DBusControlService(const QDBusConnection &bus, ControlBusAddress address, Handler handler,
@@ -33,25 +26,21 @@ public:
     // Registers the object and takes the bus name; false when either fails.
     bool offer();
 
+    // Everything that changes before the program next waits for events is
+    // announced in one PropertiesChanged, the seconds included; the seconds
+    // alone, as they count, at most once a second.
     void setState(const ControlState &state) override;
+    const ControlState &state() const { return m_state; }
 
-    bool running() const { return m_state.running; }
-    QString task() const { return QString::fromStdString(m_state.task); }
-    int elapsed() const { return m_state.elapsed; }
-    int total() const { return m_state.total; }
-
-public slots:
-    Q_SCRIPTABLE void Start() { perform(ControlCommand::Start); }
-    Q_SCRIPTABLE void Stop() { perform(ControlCommand::Stop); }
-    Q_SCRIPTABLE void Toggle() { perform(ControlCommand::Toggle); }
-    Q_SCRIPTABLE void Show() { perform(ControlCommand::Show); }
+    // Carries out the command of the call being served, and answers it.
+    void perform(ControlCommand command);
 
 private:
-    void perform(ControlCommand command);
-    void announce(const QVariantMap &changed);
+    void announceChanges();
     // The seconds that waited for their interval, if they still differ.
     void announceWaitingElapsed();
     void waitForElapsed();
+    void announce(const QVariantMap &changed);
 
     QDBusConnection m_bus;
     ControlBusAddress m_address;
@@ -61,6 +50,7 @@ private:
     ControlState m_state;
     // What the last announcements told.
     ControlState m_announced;
+    QTimer m_changeTimer;
     ChangeThrottle m_elapsedThrottle;
     QTimer m_elapsedTimer;
 };

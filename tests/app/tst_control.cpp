@@ -146,9 +146,10 @@ private slots:
                 << question << ControlCommand::Start << ControlAnswer::Outcome::Refused;
             QTest::newRow(name + ", Toggle")
                 << question << ControlCommand::Toggle << ControlAnswer::Outcome::Refused;
-            // Nothing to stop: nothing is changed either way.
+            // Refused though there is nothing to stop: every command the
+            // question blocks is refused alike.
             QTest::newRow(name + ", Stop")
-                << question << ControlCommand::Stop << ControlAnswer::Outcome::Done;
+                << question << ControlCommand::Stop << ControlAnswer::Outcome::Refused;
             // The window comes back, question and all.
             QTest::newRow(name + ", Show")
                 << question << ControlCommand::Show << ControlAnswer::Outcome::Done;

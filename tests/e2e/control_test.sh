@@ -123,8 +123,9 @@ expect_exit 0 --stop
 echo "toggle, start, stop and status passed"
 
 # --- The announcements, with their times: a run, and a second one started
-# soon after a tick of the first, whose new count of 0 must wait for the
-# rest of that second.
+# soon after a tick of the first. What one command changes goes out in one
+# announcement, the count included; the count alone, as it goes on, at most
+# once a second.
 dbus-monitor --session "type='signal',sender='$service',path='$object',interface='org.freedesktop.DBus.Properties',member='PropertiesChanged'" \
   >"$E2E_TMP/monitor.txt" 2>&1 &
 E2E_PIDS+=($!)
@@ -136,19 +137,36 @@ expect_exit 0 --start
 sleep 1.6
 expect_exit 0 --stop
 sleep 1.2
-awk '/^signal time=/ { t = substr($2, 6) } /string "Elapsed"/ { print t }' "$E2E_TMP/monitor.txt" >"$E2E_TMP/elapsed.txt"
-grep -A2 'string "Running"' "$E2E_TMP/monitor.txt" | grep -o 'boolean [a-z]*' | tr '\n' ' ' >"$E2E_TMP/running.txt"
-[ "$(cat "$E2E_TMP/running.txt")" = "boolean true boolean false boolean true boolean false " ] ||
-  fail "Running was announced as: $(cat "$E2E_TMP/running.txt")"
-# Every second of the two runs and the 0 each starts with; never two within a second.
+# One line per announcement: its time, then Running, Elapsed and Total, "-" for those it does not carry.
+awk 'function flush() { if (t != "") print t, p["Running"], p["Elapsed"], p["Total"] }
+  /^signal time=/ { flush(); t = substr($2, 6); p["Running"] = p["Elapsed"] = p["Total"] = "-" }
+  /string "(Running|Elapsed|Total|Task)"/ { key = $2; gsub(/"/, "", key) }
+  /variant/ && key != "" { p[key] = $NF; key = "" }
+  END { flush() }' "$E2E_TMP/monitor.txt" >"$E2E_TMP/announced.txt"
+[ "$(awk '$2 != "-" { printf "%s ", $2 }' "$E2E_TMP/announced.txt")" = "true false true false " ] ||
+  fail "Running was announced as: $(awk '{ printf "%s ", $2 }' "$E2E_TMP/announced.txt")"
+# Each Start with its count of 0, each Stop with the total it made, and no
+# count of the stopped run after its Stop.
+awk '$2 == "true" && $3 != 0 { exit 1 } $2 == "false" && $4 == "-" { exit 1 }
+  $2 == "false" { stopped = 1 } $2 == "true" { stopped = 0 } stopped && $2 == "-" && $3 != "-" { exit 1 }' \
+  "$E2E_TMP/announced.txt" || fail "a command's changes were split: $(tr '\n' '|' <"$E2E_TMP/announced.txt")"
+# Every second of the two runs and the 0 each starts with; the count alone never within a second of the last.
 ticks=$(($(stored_total "$prog") - total))
-count=$(wc -l <"$E2E_TMP/elapsed.txt")
+count=$(awk '$3 != "-"' "$E2E_TMP/announced.txt" | wc -l)
 [ "$count" -ge "$ticks" ] && [ "$count" -le $((ticks + 3)) ] ||
   fail "$count announcements of Elapsed for runs of $ticks seconds in all"
-awk 'NR > 1 && $1 - last < 0.9 { bad = 1 } { last = $1 } END { exit bad }' "$E2E_TMP/elapsed.txt" ||
-  fail "Elapsed announced twice within a second: $(tr '\n' ' ' <"$E2E_TMP/elapsed.txt")"
-[ "$(grep -c 'string "Total"' "$E2E_TMP/monitor.txt")" -eq 2 ] || fail "the new totals were not announced"
+awk '$3 == "-" { next } $2 == "-" && last != "" && $1 - last < 0.9 { bad = 1 } { last = $1 } END { exit bad }' \
+  "$E2E_TMP/announced.txt" || fail "Elapsed announced twice within a second: $(tr '\n' '|' <"$E2E_TMP/announced.txt")"
+[ "$(awk '$4 != "-"' "$E2E_TMP/announced.txt" | wc -l)" -eq 2 ] || fail "the new totals were not announced"
 total=$(stored_total "$prog")
+# The Timer's properties are its own: another interface's are unknown, to GetAll as to Get.
+for method in "GetAll string:$interface.Other" "Get string:$interface.Other string:Running"; do
+  # shellcheck disable=SC2086
+  reply=$(dbus-send --session --print-reply --dest=$service $object org.freedesktop.DBus.Properties.$method 2>&1 || true)
+  [[ "$reply" == *org.freedesktop.DBus.Error.UnknownInterface* ]] || fail "Properties.${method%% *} of another interface answered: $reply"
+done
+[[ "$(dbus-send --session --print-reply --dest=$service $object org.freedesktop.DBus.Properties.GetAll string:$interface)" == *'"Total"'* ]] ||
+  fail "GetAll of the Timer does not give its properties"
 echo "property announcements passed"
 
 # --- Show is the click on the tray icon: the hidden window comes back.
@@ -164,12 +182,12 @@ before=$(settings "$prog")
 lines=$(log_lines "$prog")
 click_at "$(main_window)" 55 213 # Add
 wait_for 5 windows_named_are "New task" 1 || fail "Add asked nothing"
-for command in --start --toggle; do
+# Stop too, though no run is on: every command the question blocks is refused alike.
+for command in --start --toggle --stop; do
   expect_exit 1 "$command"
   [[ "$ERR" == *"waits for an answer"* ]] || fail "hourwick $command under a question said: $ERR"
 done
 running_is false || fail "a command under the question started a run"
-expect_exit 0 --stop
 expect_exit 0 --status
 [ "$OUT" = stopped ] || fail "--status under a question said $OUT"
 expect_exit 0 --show

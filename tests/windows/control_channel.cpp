@@ -27,8 +27,7 @@ void check(bool ok, const char *what)
     failures += ok ? 0 : 1;
 }
 
-template <typename T>
-bool holds(const ControlClient::Result<T> &result, const T &expected)
+template <typename T> bool holds(const ControlClient::Result<T> &result, const T &expected)
 {
     return std::holds_alternative<T>(result) && std::get<T>(result) == expected;
 }
@@ -74,7 +73,7 @@ int main(int argc, char *argv[])
 
     std::thread other([&] {
         ControlClient client(AppId);
-        check(client.hasChannel(), "the client has a channel");
+        check(!client.unreachable(), "the client has a channel");
         check(holds(client.state(), state), "the state reads back, Cyrillic task and all");
         check(holds(client.send(ControlCommand::Start), ControlAnswer{}), "Start is done");
         check(holds(client.send(ControlCommand::Toggle), refused), "Toggle is refused, with why");

@@ -9,9 +9,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Changes at the given milliseconds; the owner's timer fires at every due
-// time. The result: when an announcement was made.
-std::vector<int> announcements(const std::vector<int> &changes)
+// Changes at the given milliseconds, and changes announced along with others
+// at once; the owner's timer fires at every due time. The result: when an
+// announcement was made.
+std::vector<int> announcements(const std::vector<int> &changes, const std::vector<int> &along)
 {
     ChangeThrottle throttle(1000ms);
     const auto at = [](int ms) {
@@ -19,10 +20,15 @@ std::vector<int> announcements(const std::vector<int> &changes)
     };
     std::vector<int> announced;
     std::size_t next = 0;
+    std::size_t nextAlong = 0;
     for (int t = 0; t <= 10000; ++t) {
         for (; next < changes.size() && changes[next] == t; ++next) {
             if (throttle.changed(at(t)))
                 announced.push_back(t);
+        }
+        for (; nextAlong < along.size() && along[nextAlong] == t; ++nextAlong) {
+            throttle.announcedAlong(at(t));
+            announced.push_back(t);
         }
         if (const auto due = throttle.due(); due && *due <= at(t) && throttle.takeDue(at(t)))
             announced.push_back(t);
@@ -35,6 +41,7 @@ struct ThrottleCase
     const char *name;
     std::vector<int> changes;
     std::vector<int> announced;
+    std::vector<int> along = {};
 };
 
 void PrintTo(const ThrottleCase &c, std::ostream *os)
@@ -48,7 +55,7 @@ class ChangeThrottleTest : public testing::TestWithParam<ThrottleCase>
 
 TEST_P(ChangeThrottleTest, AnnouncesAtMostOnceASecond)
 {
-    EXPECT_EQ(announcements(GetParam().changes), GetParam().announced);
+    EXPECT_EQ(announcements(GetParam().changes, GetParam().along), GetParam().announced);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,7 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
         // After the waiting change, the next tick waits for its own second.
         ThrottleCase{"TickAfterAWaitedChange", {0, 200, 1200}, {0, 1000, 2000}},
         ThrottleCase{"QuietSecondsThenAtOnce", {0, 5000}, {0, 5000}},
-        ThrottleCase{"ChangeExactlyAtTheIntervalIsNotHeld", {0, 999, 1000}, {0, 1000}}),
+        ThrottleCase{"ChangeExactlyAtTheIntervalIsNotHeld", {0, 999, 1000}, {0, 1000}},
+        // A Stop just after a held tick takes the tick along: it waits no more.
+        ThrottleCase{"HeldChangeGoesAlong", {0, 300}, {0, 500}, {500}},
+        // Announced along with a Start: the next tick waits a second from then.
+        ThrottleCase{"IntervalStartsAgainAlong", {0, 1200}, {0, 700, 1700}, {700}}),
     [](const testing::TestParamInfo<ThrottleCase> &info) { return std::string(info.param.name); });
 
 TEST(ChangeThrottle, NothingWaitsUntilAChangeIsHeld)

@@ -1,0 +1,3 @@
+#include "BusCallLimit.h"
+
+void limitSessionBusCalls() {}

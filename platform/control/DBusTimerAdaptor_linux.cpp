@@ -1,0 +1,48 @@
+#include "DBusTimerAdaptor_linux.h"
+
+#include "DBusControlService_linux.h"
+
+DBusTimerAdaptor::DBusTimerAdaptor(DBusControlService &service)
+    : QDBusAbstractAdaptor(&service), m_service(service)
+{
+}
+
+bool DBusTimerAdaptor::running() const
+{
+    return m_service.state().running;
+}
+
+QString DBusTimerAdaptor::task() const
+{
+    return QString::fromStdString(m_service.state().task);
+}
+
+int DBusTimerAdaptor::elapsed() const
+{
+    return m_service.state().elapsed;
+}
+
+int DBusTimerAdaptor::total() const
+{
+    return m_service.state().total;
+}
+
+void DBusTimerAdaptor::Start()
+{
+    m_service.perform(ControlCommand::Start);
+}
+
+void DBusTimerAdaptor::Stop()
+{
+    m_service.perform(ControlCommand::Stop);
+}
+
+void DBusTimerAdaptor::Toggle()
+{
+    m_service.perform(ControlCommand::Toggle);
+}
+
+void DBusTimerAdaptor::Show()
+{
+    m_service.perform(ControlCommand::Show);
+}
