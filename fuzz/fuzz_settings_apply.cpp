@@ -113,7 +113,7 @@ struct Applied
     {
         SettingsFile file("/nonexistent/hourwick-fuzz/hourwick.ini");
         file.read(std::move(bytes));
-        FormStorage storage(file);
+        FormStorage storage(file, CodePageConverter("UTF-8"));
         applied = storage.ApplySettings(state);
         damaged = !file.markDamaged();
         if (damaged != !applied.errors.empty())
@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     SettingsFile saved("/nonexistent/hourwick-fuzz/hourwick.ini");
     saved.read(bytes);
-    FormStorage(saved).StoreSettings(first.state);
+    FormStorage(saved, CodePageConverter("UTF-8")).StoreSettings(first.state);
     if (!first.damaged) {
         for (const IniDocument::Section &section : document.sections()) {
             for (const std::string &line : section.lines) {

@@ -29,6 +29,8 @@ std::optional<MessageTable> MessageTable::forCode(std::string_view code)
             .MsgRecoveredLoggedText = "Hourwick несподівано завершив роботу. Відрізок часу %1 "
                                       "для «%2» записано в журнал: цієї задачі вже немає в "
                                       "списку.",
+            .MsgNotKeptText = "Завдання не додано: кодова сторінка налаштувань %2 не може "
+                              "зберегти такі символи його назви: %1",
         };
     case Language::Ru:
         break;
@@ -50,5 +52,7 @@ std::optional<MessageTable> MessageTable::forCode(std::string_view code)
                             "для «%2» добавлен к задаче.",
         .MsgRecoveredLoggedText = "Hourwick неожиданно завершил работу. Отрезок времени %1 "
                                   "для «%2» записан в журнал: этой задачи уже нет в списке.",
+        .MsgNotKeptText = "Задача не добавлена: кодовая страница настроек %2 не может "
+                          "сохранить такие символы её названия: %1",
     };
 }

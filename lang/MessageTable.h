@@ -29,6 +29,10 @@ struct MessageTable
         "Hourwick ended unexpectedly. The run of %1 on \"%2\" has been added to the task.";
     std::string MsgRecoveredLoggedText = "Hourwick ended unexpectedly. The run of %1 on \"%2\" "
                                          "is in the log; the task is no longer in the list.";
+    // The refusal of a task name that the code page of the settings cannot
+    // hold; %1 is the characters it cannot hold, %2 the code page.
+    std::string MsgNotKeptText = "The task was not added: the settings' code page %2 cannot keep "
+                                 "these characters of its name: %1";
 
     bool operator==(const MessageTable &) const = default;
 };

@@ -1,5 +1,6 @@
 #include "FormStorage.h"
 
+#include "MovedTaskLines.h"
 #include "SettingsFile.h"
 #include "SettingsValues.h"
 
@@ -172,12 +173,11 @@ FormStorage::Applied FormStorage::ApplySettings(StoredState &state)
     const IniDocument &document = m_file.document();
     // A file that cannot be applied whole is kept before it is replaced; the
     // user learns where, once.
-    const auto keptNote = [&]() -> std::string {
-        if (!m_file.markDamaged())
-            return {};
+    const auto keptAt = [&] {
         return "; the file is kept as it is in \"" + FileStore::pathText(m_file.backupPath()) +
                "\" before it is next saved";
     };
+    const auto keptNote = [&]() -> std::string { return m_file.markDamaged() ? keptAt() : ""; };
     const std::string inFile = " in \"" + FileStore::pathText(m_file.path()) + "\"";
     const auto wholeNumber = [&](std::string_view key) -> std::optional<std::int32_t> {
         const std::string text = document.value(Section, key).value_or("0");
@@ -231,6 +231,15 @@ FormStorage::Applied FormStorage::ApplySettings(StoredState &state)
     if (!listDamage.empty()) {
         if (const std::string note = keptNote(); !note.empty())
             applied.errors.push_back(listDamage + note);
+    }
+    // Told once, with the keeping of the file as it was.
+    const MovedTaskLines moved = MovedTaskLines::takeIn(state.tasks, m_codePage);
+    if (!moved.rewritten.empty() && !m_movedLinesTold) {
+        m_movedLinesTold = true;
+        m_file.markDamaged();
+        applied.errors.push_back(
+            moved.message("\"" + FileStore::pathText(m_file.path()) + "\"", m_codePage.name()) +
+            (m_file.isReadOnly() ? std::string() : keptAt()));
     }
     if (const auto text = document.value(Section, IndexKey)) {
         if (const auto index = SettingsValues::readWholeNumber(*text))

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "CodePageConverter.h"
 #include "CodePageText.h"
 #include "StoredState.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class IniDocument;
@@ -34,7 +36,12 @@ public:
         std::vector<std::string> errors;
     };
 
-    explicit FormStorage(SettingsFile &file) : m_file(file) {}
+    // Task lines that came in another code page than codePage are taken in
+    // (MovedTaskLines) and the user is told once.
+    FormStorage(SettingsFile &file, CodePageConverter codePage)
+        : m_file(file), m_codePage(std::move(codePage))
+    {
+    }
 
     // While active, every showing of the window applies the stored values, and
     // closing or destroying it stores them.
@@ -55,6 +62,8 @@ public:
 
 private:
     SettingsFile &m_file;
+    CodePageConverter m_codePage;
+    bool m_movedLinesTold = false;
     bool m_active = true;
     bool m_storedSinceApply = false;
 };

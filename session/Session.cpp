@@ -3,6 +3,7 @@
 #include "AttentionChecks.h"
 #include "CaseFold.h"
 #include "FileStore.h"
+#include "MovedTaskLines.h"
 #include "NotificationArea.h"
 #include "PeriodicTimer.h"
 #include "Prompts.h"
@@ -33,7 +34,7 @@ Session::Session(Services services, QObject *parent)
       m_log(m_services.dataDirectory / ActivityLog::FileName, m_services.codePage,
             m_services.timeSeparator),
       JvAppIniFileStorage1(m_services.dataDirectory / SettingsFile::FileName),
-      JvFormStorage1(JvAppIniFileStorage1),
+      JvFormStorage1(JvAppIniFileStorage1, m_services.codePage),
       m_runRecord(m_services.dataDirectory / RunRecord::FileName), m_tictac(*m_services.player),
       JvTimer1(m_services.timers(TickPeriod)),
       m_stoppedReminder(m_services.timers(StoppedReminderPeriod)), TrayIcon1(*m_services.tray)
@@ -115,11 +116,23 @@ void Session::recoverRun()
         reportErrorLater(QString::fromStdString(error));
     if (!outcome.taken)
         return;
+    // A record moved from another system brings its list as that one wrote it.
+    const CodePageConverter &codePage = m_services.codePage;
+    const MovedTaskLines moved = MovedTaskLines::takeIn(m_state.tasks, codePage);
+    if (const std::string text =
+            moved.message("the record of a run \"" + FileStore::pathText(m_runRecord.path()) + "\"",
+                          codePage.name());
+        !text.empty())
+        reportErrorLater(QString::fromStdString(text));
     if (const FileStore::Error error = saveSettings())
         reportErrorLater(QString::fromStdString(*error));
-    const auto &run = outcome.recovered;
+    std::optional<RunRecovery::Recovered> run = outcome.recovered;
     if (!run || run->runSeconds == 0)
         return;
+    if (const auto foreign = codePage.foreignReading(run->taskName)) {
+        if (const std::optional<CodePageText> name = codePage.keep(foreign->utf8).text)
+            run->taskName = *name;
+    }
     // At its last tick, not now: a start the next morning logs it on the day it ran.
     if (const FileStore::Error error =
             m_log.append(run->taskName, run->runSeconds, run->total, run->ended))
@@ -299,12 +312,15 @@ void Session::SBTaskAddClick()
     });
     if (!typed)
         return;
+    const std::optional<CodePageText> name = taskNameOf(*typed);
+    if (!name)
+        return;
     // Duplicates are found ignoring letter case in every script, Cyrillic included.
     const CodePageConverter &codePage = m_services.codePage;
     const auto key = [&codePage](const CodePageText &line) {
         return foldCase(codePage.toUtf8(line));
     };
-    if (!TaskListCommands::add(m_state.tasks, codePage.fromUtf8(typed->toStdString()), key))
+    if (!TaskListCommands::add(m_state.tasks, *name, key))
         return;
     m_runRecord.keepTasks(m_state.tasks);
     ShowTaskTotal();
@@ -440,4 +456,18 @@ void Session::reportError(const QString &text)
 QString Session::toText(const CodePageText &text) const
 {
     return QString::fromStdString(m_services.codePage.toUtf8(text));
+}
+
+std::optional<CodePageText> Session::taskNameOf(const QString &text)
+{
+    const CodePageConverter::Kept kept = m_services.codePage.keep(text.toStdString());
+    if (!kept.text) {
+        QStringList characters;
+        for (const std::string &character : kept.notHeld)
+            characters << fromUtf8(character);
+        reportError(
+            fromUtf8(m_messages.MsgNotKeptText)
+                .arg(characters.join(QLatin1Char(' ')), fromUtf8(m_services.codePage.name())));
+    }
+    return kept.text;
 }

@@ -161,6 +161,10 @@ private:
     // crash had cut short.
     void tellRecovery();
     QString toText(const CodePageText &text) const;
+    // A task name as it comes from the user or from outside, as a line keeps
+    // it in the code page; nothing, and the user is told which characters
+    // the code page cannot hold, when it cannot hold them all.
+    std::optional<CodePageText> taskNameOf(const QString &text);
 
     Services m_services;
     Prompts *m_prompts;

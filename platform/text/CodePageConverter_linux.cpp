@@ -64,16 +64,12 @@ CodePageConverter CodePageConverter::system()
     return CodePageConverter(codeset);
 }
 
-std::string CodePageConverter::toUtf8(const CodePageText &text) const
+std::string CodePageConverter::decode(std::string_view bytes) const
 {
-    if (m_isUtf8)
-        return sanitizedUtf8(text.bytes());
-    return convert("UTF-8", m_codePage, text.bytes(), "\xEF\xBF\xBD");
+    return convert("UTF-8", m_codePage, bytes, "\xEF\xBF\xBD");
 }
 
-CodePageText CodePageConverter::fromUtf8(std::string_view utf8) const
+std::string CodePageConverter::encode(std::string_view validUtf8) const
 {
-    if (m_isUtf8)
-        return CodePageText(sanitizedUtf8(utf8));
-    return CodePageText(convert(m_codePage, "UTF-8", sanitizedUtf8(utf8), "?"));
+    return convert(m_codePage, "UTF-8", validUtf8, "?");
 }

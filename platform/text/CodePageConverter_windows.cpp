@@ -76,7 +76,7 @@ std::string fromWide(UINT codePage, const std::wstring &wide)
     for (std::size_t i = 0; i < rest.size();) {
         const std::size_t length =
             IS_HIGH_SURROGATE(rest[i]) && i + 1 < rest.size() && IS_LOW_SURROGATE(rest[i + 1]) ? 2
-                                                                                            : 1;
+                                                                                               : 1;
         const std::string bytes = toCodePageBytes(codePage, rest.substr(i, length), usedDefault);
         text += usedDefault ? std::string("?") : bytes;
         i += length;
@@ -92,16 +92,12 @@ CodePageConverter CodePageConverter::system()
     return CodePageConverter(acp == CP_UTF8 ? std::string("UTF-8") : "CP" + std::to_string(acp));
 }
 
-std::string CodePageConverter::toUtf8(const CodePageText &text) const
+std::string CodePageConverter::decode(std::string_view bytes) const
 {
-    if (m_isUtf8)
-        return sanitizedUtf8(text.bytes());
-    return toUtf8Bytes(toWide(codePageNumber(m_codePage), text.bytes()));
+    return toUtf8Bytes(toWide(codePageNumber(m_codePage), bytes));
 }
 
-CodePageText CodePageConverter::fromUtf8(std::string_view utf8) const
+std::string CodePageConverter::encode(std::string_view validUtf8) const
 {
-    if (m_isUtf8)
-        return CodePageText(sanitizedUtf8(utf8));
-    return CodePageText(fromWide(codePageNumber(m_codePage), toWide(CP_UTF8, sanitizedUtf8(utf8))));
+    return fromWide(codePageNumber(m_codePage), toWide(CP_UTF8, validUtf8));
 }

@@ -17,17 +17,21 @@ using WindowCommand = FormStorage::WindowCommand;
 const std::string DesignDefaults = DesignDefaultsIni;
 
 // A settings file in a fresh directory, loaded from the given bytes, and a
-// state at the design values; every apply's errors are collected.
+// state at the design values, under the given code page; every apply's
+// errors are collected.
 struct Stored
 {
     TempDirectory dir;
     SettingsFile file{dir / "hourwick.ini"};
-    FormStorage storage{file};
+    CodePageConverter codePage;
+    FormStorage storage{file, codePage};
     StoredState state;
     FormStorage::Applied applied;
     std::vector<std::string> errors;
 
-    explicit Stored(const std::optional<std::string> &bytes = std::nullopt)
+    explicit Stored(const std::optional<std::string> &bytes = std::nullopt,
+                    const char *codePageName = "UTF-8")
+        : codePage(codePageName)
     {
         if (bytes)
             writeBytes(file.path(), *bytes);
@@ -57,7 +61,8 @@ TEST(FormStorage, DesignDefaultsAreWrittenByteForByte)
 
 TEST(FormStorage, StoreWriteReadWriteGivesIdenticalBytes)
 {
-    Stored s;
+    // Under the code page the Cyrillic line is written in.
+    Stored s(std::nullopt, "CP1251");
     s.setLines({"Fix @ 65", " blank ", "a=b;c", "\xD0\xE0\xE1\xEE\xF2\xE0 @ 9"}, 3);
     s.state.language = Language::Ru;
     s.store();
@@ -66,14 +71,14 @@ TEST(FormStorage, StoreWriteReadWriteGivesIdenticalBytes)
     EXPECT_NE(first.find("Item3=\xD0\xE0\xE1\xEE\xF2\xE0 @ 9\r\n"), std::string::npos)
         << "the code page text stays in the code page";
 
-    Stored again(first);
+    Stored again(first, "CP1251");
     again.apply();
     EXPECT_EQ(again.lines(), (std::vector<std::string>{"Fix @ 65", "blank", "a=b;c",
                                                        "\xD0\xE0\xE1\xEE\xF2\xE0 @ 9"}));
     again.store();
     ASSERT_EQ(again.file.write(), std::nullopt);
     const std::string second = readBytes(again.file.path());
-    Stored third(second);
+    Stored third(second, "CP1251");
     third.apply();
     third.store();
     ASSERT_EQ(third.file.write(), std::nullopt);

@@ -37,13 +37,15 @@ struct SessionFixture : SessionWorld
 
     // The settings file to start with; none for a first start.
     explicit SessionFixture(const QByteArray &ini = QByteArray(),
-                            std::string separator = std::string(":"))
+                            std::string separator = std::string(":"),
+                            const char *codePage = "UTF-8")
     {
         timeSeparator = std::move(separator);
         if (!ini.isEmpty())
             writeFile(path(QStringLiteral("hourwick.ini")), ini);
         Services world = services();
         world.player = &watchingPlayer;
+        world.codePage = CodePageConverter(codePage);
         session = std::make_unique<Session>(world);
         watchingPlayer.timerOn = [this] { return tickTimer()->isEnabled(); };
         session->FormCreate();
@@ -309,9 +311,10 @@ private slots:
 
     void bytesInvalidInTheCodePageAreKept()
     {
+        // Bytes that are no UTF-8, nor Cyrillic words in Windows-1251.
         SessionFixture f("[Form1]\r\nComboBoxTask_ItemIndex=0\r\n"
                          "[Form1\\ComboBoxTask_Items]\r\nCount=2\r\n"
-                         "Item0=\xFF\xFE @ 10\r\nItem1=ok\xC3\r\n");
+                         "Item0=\x98\xFF @ 10\r\nItem1=ok\xC3\r\n");
         QCOMPARE(f.session->taskTexts(),
                  (QStringList{QStringLiteral("\uFFFD\uFFFD @ 10"), QStringLiteral("ok\uFFFD")}));
         f.session->SBStartClick();
@@ -319,14 +322,161 @@ private slots:
         QCOMPARE(f.tray.hint(), QStringLiteral("\uFFFD\uFFFD: 00:02"));
         QVERIFY(f.session->SBStopClick());
         const QByteArray ini = f.file("hourwick.ini");
-        QVERIFY2(ini.contains("Item0=\xFF\xFE @ 12\r\nItem1=ok\xC3\r\n"), ini.constData());
+        QVERIFY2(ini.contains("Item0=\x98\xFF @ 12\r\nItem1=ok\xC3\r\n"), ini.constData());
         // The log holds UTF-8 only.
         QVERIFY(f.log().contains("   00:00:02   00:00:12   \xEF\xBF\xBD\xEF\xBF\xBD\r\n"));
         f.session->FormClose();
         f.session->FormDestroy();
         f.session.reset();
         QVERIFY(f.prompts.errors().isEmpty());
-        QVERIFY(f.file("hourwick.ini").contains("Item0=\xFF\xFE @ 12\r\nItem1=ok\xC3\r\n"));
+        QVERIFY(f.file("hourwick.ini").contains("Item0=\x98\xFF @ 12\r\nItem1=ok\xC3\r\n"));
+    }
+
+    void aNameTheCodePageCannotHoldIsRefusedWithItsCharacters_data()
+    {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Cyrillic under CP1252, in English")
+            << QByteArray("CP1252") << QByteArray("en") << QStringLiteral(" Звіт їжак ")
+            << QStringLiteral("The task was not added: the settings' code page CP1252 cannot "
+                              "keep these characters of its name: З в і т ї ж а к");
+        QTest::newRow("CJK under CP1251, in Ukrainian")
+            << QByteArray("CP1251") << QByteArray("uk") << QStringLiteral("任务")
+            << QStringLiteral("Завдання не додано: кодова сторінка налаштувань CP1251 не може "
+                              "зберегти такі символи його назви: 任 务");
+        QTest::newRow("Latin and CJK under CP1251, in Russian")
+            << QByteArray("CP1251") << QByteArray("ru") << QStringLiteral("Café 中 Звіт 中")
+            << QStringLiteral("Задача не добавлена: кодовая страница настроек CP1251 не может "
+                              "сохранить такие символы её названия: é 中");
+    }
+
+    void aNameTheCodePageCannotHoldIsRefusedWithItsCharacters()
+    {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QByteArray, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        SessionFixture f(QByteArray(), ":", codePage.constData());
+        f.session->ApplyLanguage(language.toStdString());
+        f.prompts.textAnswers = {typed};
+        f.session->SBTaskAddClick();
+        QCOMPARE(f.prompts.errors(), QStringList{message});
+        QCOMPARE(f.session->taskTexts(), QStringList{QStringLiteral("My work")});
+        // Neither the crash record nor, at the next save, the settings get it.
+        QVERIFY(!QFile::exists(f.path(QStringLiteral("hourwick.run"))));
+        f.session->SBStartClick();
+        f.tick(1);
+        QVERIFY(f.session->SBStopClick());
+        const QByteArray ini = f.file("hourwick.ini");
+        QVERIFY2(ini.contains("Count=1\r\nItem0=My work @ 1\r\n"), ini.constData());
+        QVERIFY2(!ini.contains('?'), ini.constData());
+    }
+
+    void aSecondNameOfTheSameLengthIsRefusedForItsOwnCharacters()
+    {
+        SessionFixture f(QByteArray(), ":", "CP1252");
+        f.prompts.textAnswers = {QStringLiteral("Звіт"), QStringLiteral("План"),
+                                 QStringLiteral("Café")};
+        for (int i = 0; i < 3; ++i)
+            f.session->SBTaskAddClick();
+        const QStringList errors = f.prompts.errors();
+        QCOMPARE(errors.size(), 2);
+        QVERIFY2(errors[0].endsWith(QStringLiteral(": З в і т")), qPrintable(errors[0]));
+        QVERIFY2(errors[1].endsWith(QStringLiteral(": П л а н")), qPrintable(errors[1]));
+        QCOMPARE(f.session->taskTexts(),
+                 (QStringList{QStringLiteral("My work"), QStringLiteral("Café")}));
+    }
+
+    // A settings file moved between systems of different code pages: each
+    // name reads as it was written, the run is logged under it, and the next
+    // save, after keeping the file as it was, writes it in the code page
+    // where that can hold it.
+    void namesOfAFileFromAnotherCodePageKeepTheirLetters_data()
+    {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QByteArrayList>("items");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QByteArrayList>("saved");
+        QTest::addColumn<QString>("told");
+        const QByteArray report = "Звіт для клієнта";
+        const QByteArray reportCp1251 =
+            "\xC7\xE2\xB3\xF2 \xE4\xEB\xFF \xEA\xEB\xB3\xBA\xED\xF2\xE0";
+        const QString kept = QStringLiteral("; the file is kept as it is in \"%2\" before it is "
+                                            "next saved");
+        QTest::newRow("UTF-8 under CP1251")
+            << QByteArray("CP1251") << QByteArrayList{report + " @ 60", "Fix"}
+            << QStringList{QStringLiteral("Звіт для клієнта @ 60"), QStringLiteral("Fix")}
+            << QByteArrayList{reportCp1251 + " @ 62", "Fix"}
+            << QStringLiteral("Task names in \"%1\" are in UTF-8, not in this system's code "
+                              "page CP1251: \"Звіт для клієнта\". They were read as UTF-8, and "
+                              "are written in CP1251 from the next save on") +
+                   kept;
+        QTest::newRow("UTF-8 under CP1252, Cyrillic kept in UTF-8")
+            << QByteArray("CP1252") << QByteArrayList{report + " @ 60", "Caf\xC3\xA9 @ 5"}
+            << QStringList{QStringLiteral("Звіт для клієнта @ 60"), QStringLiteral("Café @ 5")}
+            << QByteArrayList{report + " @ 62", "Caf\xE9 @ 5"}
+            << QStringLiteral("Task names in \"%1\" are in UTF-8, not in this system's code "
+                              "page CP1252: \"Café\". They were read as UTF-8, and are written "
+                              "in CP1252 from the next save on; CP1252 cannot hold \"Звіт для "
+                              "клієнта\", kept in UTF-8") +
+                   kept;
+        QTest::newRow("Only names CP1252 cannot hold: nothing changes, nothing told")
+            << QByteArray("CP1252") << QByteArrayList{report + " @ 60"}
+            << QStringList{QStringLiteral("Звіт для клієнта @ 60")}
+            << QByteArrayList{report + " @ 62"} << QString();
+        QTest::newRow("CP1251 under UTF-8")
+            << QByteArray("UTF-8") << QByteArrayList{reportCp1251 + " @ 60", "Fix"}
+            << QStringList{QStringLiteral("Звіт для клієнта @ 60"), QStringLiteral("Fix")}
+            << QByteArrayList{report + " @ 62", "Fix"}
+            << QStringLiteral("Task names in \"%1\" are not in UTF-8, this system's code page: "
+                              "\"Звіт для клієнта\". They were read as Cyrillic in CP1251, and "
+                              "are written in UTF-8 from the next save on") +
+                   kept;
+    }
+
+    void namesOfAFileFromAnotherCodePageKeepTheirLetters()
+    {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QByteArrayList, items);
+        QFETCH(QStringList, shown);
+        QFETCH(QByteArrayList, saved);
+        QFETCH(QString, told);
+        QByteArray ini = "[Form1]\r\nComboBoxTask_ItemIndex=0\r\n\r\n"
+                         "[Form1\\ComboBoxTask_Items]\r\nCount=" +
+                         QByteArray::number(items.size()) + "\r\n";
+        for (qsizetype i = 0; i < items.size(); ++i)
+            ini += "Item" + QByteArray::number(i) + "=" + items[i] + "\r\n";
+        SessionFixture f(ini, ":", codePage.constData());
+        QCOMPARE(f.session->taskTexts(), shown);
+        QCoreApplication::processEvents();
+        const QString settings = f.path(QStringLiteral("hourwick.ini"));
+        const QString backup = f.path(QStringLiteral("hourwick.ini.bak"));
+        QCOMPARE(f.prompts.errors(),
+                 told.isEmpty() ? QStringList() : QStringList{told.arg(settings, backup)});
+
+        f.session->SBStartClick();
+        f.tick(2);
+        QVERIFY(f.session->SBStopClick());
+        // One task in the log, under its own letters.
+        QVERIFY2(f.log().endsWith("   00:00:02   00:01:02   Звіт для клієнта\r\n"),
+                 f.log().constData());
+        QByteArray expected =
+            "[Form1\\ComboBoxTask_Items]\r\nCount=" + QByteArray::number(saved.size()) + "\r\n";
+        for (qsizetype i = 0; i < saved.size(); ++i)
+            expected += "Item" + QByteArray::number(i) + "=" + saved[i] + "\r\n";
+        const QByteArray written = f.file("hourwick.ini");
+        QVERIFY2(written.contains(expected), written.constData());
+        QCOMPARE(QFile::exists(backup), !told.isEmpty());
+        if (!told.isEmpty()) {
+            QCOMPARE(f.file("hourwick.ini.bak"), ini);
+        }
+        // Read back, the file is the user's own code page's: nothing more to tell.
+        SessionFixture again(written, ":", codePage.constData());
+        QCOMPARE(again.session->taskTexts().first(), QStringLiteral("Звіт для клієнта @ 62"));
+        QCoreApplication::processEvents();
+        QCOMPARE(again.prompts.errors(), QStringList());
     }
 
     void failedLogAloneFailsTheStop()

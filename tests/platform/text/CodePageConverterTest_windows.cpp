@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 #include <windows.h>
 
 namespace {
@@ -43,6 +45,40 @@ TEST(CodePageConverterOnWindows, SystemIsTheAnsiCodePage)
     EXPECT_GT(differsFromAnother, 0);
     if (acp == 1252) {
         EXPECT_EQ(system.fromUtf8("Café € Звіт").bytes(), "Caf\xE9 \x80 ????");
+    }
+}
+
+// Typed names and the lines of a moved file under the ANSI code page of the
+// locale the test runs in; where a run names the code page it expects
+// (HOURWICK_TEST_ACP), the locale must give that one.
+TEST(CodePageConverterOnWindows, TheAnsiCodePageKeepsItsLettersAndRefusesOthers)
+{
+    const UINT acp = GetACP();
+    if (const char *expected = std::getenv("HOURWICK_TEST_ACP"))
+        ASSERT_EQ(std::to_string(acp), expected);
+    const CodePageConverter system = CodePageConverter::system();
+    if (acp == 1252) {
+        EXPECT_EQ(system.name(), "CP1252");
+        const CodePageConverter::Kept cyrillic = system.keep("Звіт їжак");
+        EXPECT_FALSE(cyrillic.text);
+        EXPECT_EQ(cyrillic.notHeld,
+                  (std::vector<std::string>{"З", "в", "і", "т", "ї", "ж", "а", "к"}));
+        const CodePageConverter::Kept latin = system.keep("Café");
+        ASSERT_TRUE(latin.text);
+        EXPECT_EQ(latin.text->bytes(), "Caf\xE9");
+        // A Cyrillic line of a UTF-8 file stays in UTF-8 and reads as itself.
+        EXPECT_EQ(system.toUtf8(CodePageText("Звіт @ 60")), "Звіт @ 60");
+    } else if (acp == 1251) {
+        EXPECT_EQ(system.name(), "CP1251");
+        EXPECT_EQ(system.keep("任务").notHeld, (std::vector<std::string>{"任", "务"}));
+        const auto foreign = system.foreignReading(CodePageText("Звіт для клієнта @ 60"));
+        ASSERT_TRUE(foreign);
+        const CodePageConverter::Kept kept = system.keep(foreign->utf8);
+        ASSERT_TRUE(kept.text);
+        EXPECT_EQ(kept.text->bytes(),
+                  "\xC7\xE2\xB3\xF2 \xE4\xEB\xFF \xEA\xEB\xB3\xBA\xED\xF2\xE0 @ 60");
+    } else {
+        GTEST_SKIP() << "no cases for the ANSI code page " << acp;
     }
 }
 
