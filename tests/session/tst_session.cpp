@@ -1,3 +1,4 @@
+#include "RunRecord.h"
 #include "Session.h"
 #include "SessionWorld.h"
 
@@ -477,6 +478,37 @@ private slots:
         QCOMPARE(again.session->taskTexts().first(), QStringLiteral("Звіт для клієнта @ 62"));
         QCoreApplication::processEvents();
         QCOMPARE(again.prompts.errors(), QStringList());
+    }
+
+    void theListOfAMovedCrashRecordKeepsItsLetters()
+    {
+        TaskList tasks;
+        tasks.setLines({CodePageText("Fix"), CodePageText("Звіт @ 60")});
+        tasks.select(1);
+        const LocalTime started{2026, 12, 30, 8, 59, 0, SessionWorld::EpochAtStart - 60};
+        const std::string record = RunRecord::serialize(
+            {RunRecord::Run{1, "Звіт @ 60", started, 5, started.secondsSinceEpoch + 5}, tasks});
+        // The record is written over the first start's files.
+        SessionFixture f(QByteArray(), ":", "CP1251");
+        f.session.reset();
+        writeFile(f.path(QStringLiteral("hourwick.run")), QByteArray::fromStdString(record));
+        f.prompts.asked.clear();
+        Services services = f.services();
+        services.codePage = CodePageConverter("CP1251");
+        f.session = std::make_unique<Session>(services);
+        f.session->FormCreate();
+        f.session->FormShow();
+        QCOMPARE(f.session->taskTexts(),
+                 (QStringList{QStringLiteral("Fix"), QStringLiteral("Звіт @ 65")}));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.prompts.errors().size(), 1);
+        QVERIFY2(f.prompts.errors()[0].startsWith(
+                     QStringLiteral("Task names in the record of a run \"%1\" are in UTF-8")
+                         .arg(f.path(QStringLiteral("hourwick.run")))),
+                 qPrintable(f.prompts.errors()[0]));
+        const QByteArray ini = f.file("hourwick.ini");
+        QVERIFY2(ini.contains("Item0=Fix\r\nItem1=\xC7\xE2\xB3\xF2 @ 65\r\n"), ini.constData());
+        QVERIFY2(f.log().endsWith("   00:00:05   00:01:05   Звіт\r\n"), f.log().constData());
     }
 
     void failedLogAloneFailsTheStop()

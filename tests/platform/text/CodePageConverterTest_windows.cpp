@@ -54,8 +54,9 @@ TEST(CodePageConverterOnWindows, SystemIsTheAnsiCodePage)
 TEST(CodePageConverterOnWindows, TheAnsiCodePageKeepsItsLettersAndRefusesOthers)
 {
     const UINT acp = GetACP();
-    if (const char *expected = std::getenv("HOURWICK_TEST_ACP"))
+    if (const char *expected = std::getenv("HOURWICK_TEST_ACP")) {
         ASSERT_EQ(std::to_string(acp), expected);
+    }
     const CodePageConverter system = CodePageConverter::system();
     if (acp == 1252) {
         EXPECT_EQ(system.name(), "CP1252");
