@@ -8,6 +8,13 @@
 #include <optional>
 #include <string>
 
+// The C library keeps the folder list of a LOCPATH that newlocale() read for
+// the rest of the process: its own, once, not a leak of ours.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:argz_add_sep\n";
+}
+
 namespace {
 
 TEST(CodePageConverter, LocaleWithoutCodePageCountsAsUtf8)
