@@ -60,8 +60,11 @@ void FramePlacement::request(const QPoint &clientCorner)
 bool FramePlacement::correctPlacement(const QPoint &position)
 {
     constexpr int MaxCorrections = 2;
+    // Where a window manager puts a window that leaves the full screen, at
+    // once or a while later, is its own choice, whatever was asked.
+    const bool misplaced = m_leftFullScreen && position != m_requested;
     if (!m_place || m_corrections >= MaxCorrections ||
-        !misplacedByWindowManager(*m_place, m_requested, position, m_frame))
+        !(misplaced || misplacedByWindowManager(*m_place, m_requested, position, m_frame)))
         return false;
     ++m_corrections;
     request(*m_place);
@@ -76,6 +79,7 @@ bool FramePlacement::eventFilter(QObject *watched, QEvent *event)
         // The toolkit maps the window where its geometry says.
         m_requested = m_window.geometry().topLeft();
         m_corrections = 0;
+        m_leftFullScreen = false;
         return false;
     }
     if (event->type() == QEvent::WindowStateChange && m_window.isFullScreen()) {
@@ -84,6 +88,8 @@ bool FramePlacement::eventFilter(QObject *watched, QEvent *event)
         // toolkit makes the scale factor, reaches the screen's size). It is
         // asked to leave the full screen, and the window goes back to its place.
         m_window.setWindowState(m_window.windowState() & ~Qt::WindowFullScreen);
+        m_leftFullScreen = true;
+        m_corrections = 0;
         if (m_place)
             request(*m_place);
         return false;

@@ -49,6 +49,9 @@ private:
     // Requests made again since the window was last shown or centred: a window
     // manager that never does as asked is not asked without end.
     int m_corrections = 0;
+    // Made full screen by the window manager and asked to leave it, since the
+    // window was last shown.
+    bool m_leftFullScreen = false;
     // Centred with the frame the window manager told, or without a frame
     // to tell: nothing more to wait for but a new frame.
     bool m_centred = false;

@@ -181,6 +181,9 @@ private slots:
         w.window.setWindowState(Qt::WindowFullScreen);
         QTRY_VERIFY(!w.window.isFullScreen());
         QTRY_COMPARE(w.clientCorner(), centred);
+        // Put back where it was before the full screen, a while later.
+        w.window.setGeometry(QRect(QPoint(0, 0), w.window.size()));
+        QTRY_COMPARE(w.clientCorner(), centred);
     }
 
     void withoutAWindowManagerTheClientIsCentred()
