@@ -1,0 +1,6 @@
+#include "TrayHost.h"
+
+// The shell's notification area is the only kind there is, and always there.
+TrayHost::TrayHost(QObject *parent) : QObject(parent), m_ready(true) {}
+
+void TrayHost::ask() {}
