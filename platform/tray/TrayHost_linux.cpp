@@ -6,6 +6,10 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -16,7 +20,19 @@ const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
 
 TrayHost::TrayHost(QObject *parent) : QObject(parent)
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (Display *display = x11 ? x11->display() : nullptr) {
+        const QByteArray selection =
+            "_NET_SYSTEM_TRAY_S" + QByteArray::number(DefaultScreen(display));
+        m_traySelection = XInternAtom(display, selection.constData(), False);
+        if (XGetSelectionOwner(display, m_traySelection) != None) {
+            m_ready = true;
+            return;
+        }
+        m_managerAtom = XInternAtom(display, "MANAGER", False);
+        qGuiApp->installNativeEventFilter(this);
+    } else if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // No desktop to wait for (the offscreen platform).
         m_ready = true;
         return;
     }
@@ -31,6 +47,21 @@ TrayHost::TrayHost(QObject *parent) : QObject(parent)
     ask();
 }
 
+bool TrayHost::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & ~0x80) != XCB_CLIENT_MESSAGE)
+        return false;
+    // An XEmbed tray that takes its selection tells every client on the root window.
+    const auto *client = reinterpret_cast<const xcb_client_message_event_t *>(event);
+    if (client->type == m_managerAtom && client->format == 32 &&
+        client->data.data32[1] == m_traySelection)
+        becomeReady();
+    return false;
+}
+
 void TrayHost::ask()
 {
     if (m_ready)
@@ -43,9 +74,16 @@ void TrayHost::ask()
     connect(call, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
         const QDBusPendingReply<QDBusVariant> reply = *w;
         w->deleteLater();
-        if (m_ready || reply.isError() || !reply.value().variant().toBool())
-            return;
-        m_ready = true;
-        emit ready();
+        if (!reply.isError() && reply.value().variant().toBool())
+            becomeReady();
     });
+}
+
+void TrayHost::becomeReady()
+{
+    if (m_ready)
+        return;
+    m_ready = true;
+    qGuiApp->removeNativeEventFilter(this);
+    emit ready();
 }
