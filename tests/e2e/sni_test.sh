@@ -10,7 +10,7 @@ start_desktop bus
 start_watcher() { # -> sets watcher
   "$SNI_WATCHER" >"$E2E_TMP/items" 2>>"$E2E_TMP/watcher.log" &
   watcher=$!
-  E2E_PIDS+=($watcher)
+  E2E_PIDS+=("$watcher")
   wait_for 10 dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher \
     /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get \
     string:org.kde.StatusNotifierWatcher string:IsStatusNotifierHostRegistered ||
