@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QSet>
 
+#include <memory>
+
 class QSystemTrayIcon;
 
 // Balloons through the desktop's notification service. On Linux that is the
@@ -17,7 +19,9 @@ class DesktopNotifications : public QObject
     Q_OBJECT
 
 public:
-    explicit DesktopNotifications(QSystemTrayIcon &icon, QObject *parent = nullptr);
+    // The icon, once it is made.
+    explicit DesktopNotifications(const std::unique_ptr<QSystemTrayIcon> &icon,
+                                  QObject *parent = nullptr);
 
     // Whether a notification daemon runs on the session bus, or can be started.
     bool isAvailable();
@@ -38,7 +42,7 @@ private slots:
 private:
     void listen();
 
-    QSystemTrayIcon &m_icon;
+    const std::unique_ptr<QSystemTrayIcon> &m_icon;
 
     bool m_listening = false;
     // Kept until closeAll(), even when the daemon closed one first: a click

@@ -20,7 +20,8 @@ QDBusMessage call(const QString &method)
 
 } // namespace
 
-DesktopNotifications::DesktopNotifications(QSystemTrayIcon &icon, QObject *parent)
+DesktopNotifications::DesktopNotifications(const std::unique_ptr<QSystemTrayIcon> &icon,
+                                           QObject *parent)
     : QObject(parent), m_icon(icon)
 {
 }

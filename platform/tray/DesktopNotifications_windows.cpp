@@ -4,7 +4,8 @@
 
 #include <QSystemTrayIcon>
 
-DesktopNotifications::DesktopNotifications(QSystemTrayIcon &icon, QObject *parent)
+DesktopNotifications::DesktopNotifications(const std::unique_ptr<QSystemTrayIcon> &icon,
+                                           QObject *parent)
     : QObject(parent), m_icon(icon)
 {
 }
@@ -18,14 +19,14 @@ bool DesktopNotifications::isAvailable()
 void DesktopNotifications::show(const QString &title, const QString &text)
 {
     // A balloon replaces the one shown, if any; the shell queues none of ours.
-    m_icon.showMessage(title, text, QSystemTrayIcon::Information,
-                       static_cast<int>(BalloonLifetime::DisplayTime.count()));
+    m_icon->showMessage(title, text, QSystemTrayIcon::Information,
+                        static_cast<int>(BalloonLifetime::DisplayTime.count()));
 }
 
 void DesktopNotifications::closeAll()
 {
     // A balloon with neither title nor text removes the icon's balloon.
-    m_icon.showMessage(QString(), QString(), QSystemTrayIcon::NoIcon, 0);
+    m_icon->showMessage(QString(), QString(), QSystemTrayIcon::NoIcon, 0);
 }
 
 void DesktopNotifications::listen() {}

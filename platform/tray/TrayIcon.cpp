@@ -6,7 +6,7 @@
 #include <QStyleHints>
 
 TrayIcon::TrayIcon(const QIcon &icon, Clock clock, QObject *parent)
-    : NotificationArea(parent), m_clock(std::move(clock)), m_icon(icon),
+    : NotificationArea(parent), m_clock(std::move(clock)), m_image(icon),
       m_gesture(
           std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval())),
       m_balloonTimer(this), m_notifications(m_icon)
@@ -17,14 +17,26 @@ TrayIcon::TrayIcon(const QIcon &icon, Clock clock, QObject *parent)
     m_clickTimer.setTimerType(Qt::PreciseTimer);
     m_balloonTimer.setTimerType(Qt::PreciseTimer);
     m_balloonTimer.setObjectName(QStringLiteral("balloonTimer"));
-    connect(&m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::onActivated);
     connect(&m_xembedEvents, &XEmbedIconEvents::doubleClicked, this,
             [this] { onGesture(m_gesture.doubleClick(m_clock())); });
-    connect(&m_icon, &QSystemTrayIcon::messageClicked, this, &TrayIcon::onBalloonClicked);
     connect(&m_notifications, &DesktopNotifications::clicked, this, &TrayIcon::onBalloonClicked);
     connect(&m_notifications, &DesktopNotifications::failed, this, &TrayIcon::showOwnBalloon);
     connect(&m_clickTimer, &QTimer::timeout, this, &TrayIcon::onClickDue);
     connect(&m_balloonTimer, &QTimer::timeout, this, &TrayIcon::removeBalloons);
+    if (m_host.isReady())
+        makeIcon();
+    else
+        connect(&m_host, &TrayHost::ready, this, &TrayIcon::makeIcon);
+}
+
+void TrayIcon::makeIcon()
+{
+    m_icon = std::make_unique<QSystemTrayIcon>(m_image);
+    m_icon->setToolTip(TrayTexts::tip(m_hint));
+    connect(m_icon.get(), &QSystemTrayIcon::activated, this, &TrayIcon::onActivated);
+    connect(m_icon.get(), &QSystemTrayIcon::messageClicked, this, &TrayIcon::onBalloonClicked);
+    if (m_shown)
+        m_icon->show();
 }
 
 int TrayIcon::millisecondsUntil(TimePoint when) const
@@ -35,18 +47,24 @@ int TrayIcon::millisecondsUntil(TimePoint when) const
 
 void TrayIcon::show()
 {
-    m_icon.show();
+    m_shown = true;
+    if (m_icon)
+        m_icon->show();
 }
 
 void TrayIcon::hide()
 {
     takeAwayBalloons();
-    m_icon.hide();
+    m_shown = false;
+    if (m_icon)
+        m_icon->hide();
 }
 
 bool TrayIcon::isAvailable() const
 {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    // Asked only once the icon is made: the question settles the toolkit's
+    // choice of icon as making one does.
+    return m_icon && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void TrayIcon::setHint(const QString &hint)
@@ -55,8 +73,8 @@ void TrayIcon::setHint(const QString &hint)
         return;
     m_hint = hint;
     const QString tip = TrayTexts::tip(hint);
-    if (tip != m_icon.toolTip())
-        m_icon.setToolTip(tip);
+    if (m_icon && tip != m_icon->toolTip())
+        m_icon->setToolTip(tip);
 }
 
 void TrayIcon::showBalloon(const QString &title, const QString &text)
@@ -75,9 +93,10 @@ void TrayIcon::showOwnBalloon(const QString &title, const QString &text)
 {
     // Shown for what is left of the balloons' time: a daemon that failed may
     // have taken a while to say so.
-    if (const auto removeAt = m_lifetime.removeAt())
-        m_icon.showMessage(title, text, QSystemTrayIcon::Information,
-                           std::max(millisecondsUntil(*removeAt), 1));
+    const auto removeAt = m_lifetime.removeAt();
+    if (m_icon && removeAt)
+        m_icon->showMessage(title, text, QSystemTrayIcon::Information,
+                            std::max(millisecondsUntil(*removeAt), 1));
 }
 
 void TrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason)

@@ -4,19 +4,22 @@
 #include "ClickGesture.h"
 #include "DesktopNotifications.h"
 #include "NotificationArea.h"
+#include "TrayHost.h"
 #include "XEmbedIconEvents.h"
 
 #include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 // The notification-area icon of the desktop (a StatusNotifierItem or an
 // XEmbed tray icon, whichever the desktop has), with the rules the program
 // relies on that the toolkit does not give: the click delay, one action per
 // gesture, the text limits, and the removal of all balloons 5000 ms after the
 // latest. Balloons go to the desktop's notification daemon when there is one,
-// and to the toolkit's own balloon when there is none or it fails.
+// and to the toolkit's own balloon when there is none or it fails. On
+// Wayland the icon is made only once a StatusNotifierItem host is there.
 class TrayIcon : public NotificationArea
 {
     Q_OBJECT
@@ -35,13 +38,14 @@ public:
     void setHint(const QString &hint) override;
     QString hint() const override { return m_hint; }
     // The tip the desktop is given for the hint.
-    QString shownTip() const { return m_icon.toolTip(); }
+    QString shownTip() const { return m_icon ? m_icon->toolTip() : QString(); }
     void showBalloon(const QString &title, const QString &text) override;
     // Whether balloons of the program may still be on screen: from one being
     // shown until all are taken away.
     bool hasBalloons() const { return m_lifetime.removeAt().has_value(); }
 
 private:
+    void makeIcon();
     int millisecondsUntil(TimePoint when) const;
     void showOwnBalloon(const QString &title, const QString &text);
     void onActivated(QSystemTrayIcon::ActivationReason reason);
@@ -52,7 +56,11 @@ private:
     void onBalloonClicked();
 
     Clock m_clock;
-    QSystemTrayIcon m_icon;
+    QIcon m_image;
+    TrayHost m_host;
+    // Made once the host allows it; until then the program has no icon.
+    std::unique_ptr<QSystemTrayIcon> m_icon;
+    bool m_shown = false;
     XEmbedIconEvents m_xembedEvents;
     QString m_hint;
     ClickGesture m_gesture;

@@ -7,7 +7,7 @@
 # server with a null sink (audio: PulseAudio, or
 # audio=pipewire: PipeWire with its PulseAudio server). Everything started here is
 # stopped on exit. Source it, then call start_desktop with the parts the test
-# needs, in the order they start.
+# needs, in the order they start, and start_parts for any that come later.
 
 set -euo pipefail
 
@@ -103,7 +103,11 @@ start_desktop() {
   export DISPLAY=:$display
   wait_for 10 xdpyinfo || fail "display $DISPLAY does not answer"
   unset WAYLAND_DISPLAY SESSION_MANAGER
+  start_parts "$@"
+}
 
+# Starts more parts of the desktop started (the names as for start_desktop).
+start_parts() {
   local part
   for part in "$@"; do
     case $part in

@@ -90,16 +90,30 @@ start_wayland() { # sway | mutter | kwin
   a11y_up() { in_session dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress; }
   wait_for 10 a11y_up || fail "no accessibility bus"
 
+  [ -n "${WL_NO_WATCHER:-}" ] || start_watcher
+
+  start_in_session "$E2E_TMP/bus.log" dbus-monitor --session "interface='org.freedesktop.Notifications'"
+}
+
+# The stand-in StatusNotifierWatcher; the items that register with it are
+# written to $E2E_TMP/items, afresh for each watcher.
+start_watcher() { # -> sets WL_WATCHER_PID
   (exec "${WL_AS[@]}" env DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" "$SNI_WATCHER") \
-    >"$E2E_TMP/items" 2>"$E2E_TMP/watcher.log" &
-  E2E_PIDS+=($!)
+    >"$E2E_TMP/items" 2>>"$E2E_TMP/watcher.log" &
+  WL_WATCHER_PID=$!
+  E2E_PIDS+=("$WL_WATCHER_PID")
   watcher_up() {
     in_session dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
       org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher string:IsStatusNotifierHostRegistered
   }
   wait_for 10 watcher_up || fail "the watcher did not come up"
+}
 
-  start_in_session "$E2E_TMP/bus.log" dbus-monitor --session "interface='org.freedesktop.Notifications'"
+# Stops the watcher, as a tray host that ends takes its watcher with it.
+stop_watcher() {
+  kill "$WL_WATCHER_PID"
+  watcher_gone() { ! kill -0 "$WL_WATCHER_PID" 2>/dev/null; }
+  wait_for 5 watcher_gone || fail "the watcher did not stop"
 }
 
 # Installs the program into a folder the session's user may write.
