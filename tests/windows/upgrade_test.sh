@@ -1,0 +1,203 @@
+#!/usr/bin/env bash
+# Upgrades by the installer, from an older package of the same program (its
+# program file told apart by bytes after the image). While the installed
+# program runs, the upgrade is refused, silently with status 2 and
+# interactively by a question in the installer's language that Retry asks
+# again and Cancel ends, and so is the uninstall: the older installation stays
+# whole, its program runs on and keeps its hours in %APPDATA%\Hourwick. So it
+# is for this user's copy run from elsewhere (its semaphore), for another
+# user's (the program file held), and for an install cancelled on its first
+# page. Once the program is closed, the upgrade installs the new files, keeps
+# the record and the user's files, and its Start menu speaks the language
+# chosen. The licence page is gone; the three languages are offered.
+#   upgrade_test.sh OLDER.exe NEWER.exe NEWER-FILES
+# where NEWER-FILES is the folder the newer installer was made from.
+source "$(dirname "$0")/wine.sh"
+older=$1 newer=$2 newer_files=$3
+[ -f "$older" ] && [ -f "$newer" ] || fail "no installers $older $newer"
+[ -f "$newer_files/hourwick.exe" ] || fail "no folder of the newer installer's files: $newer_files"
+
+drive=$WINEPREFIX/drive_c
+installed="$drive/Program Files/Hourwick"
+menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Hourwick"
+appdata="$drive/users/${USER:-$(id -un)}/AppData/Roaming/Hourwick"
+record_key='HKLM\Software\Hourwick'
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Hourwick'
+
+# The C library must know the Ukrainian locale too, for Wine to write the
+# Start menu's Cyrillic names under it: it is built for this test.
+mkdir -p "$E2E_TMP/locale"
+localedef -i uk_UA -f UTF-8 "$E2E_TMP/locale/uk_UA.UTF-8" || fail "cannot build the uk_UA locale"
+export LOCPATH=$E2E_TMP/locale
+
+start_wine_desktop wm
+# What an earlier test may have left in the shared prefix.
+rm -rf "$installed" "$menu" "$appdata"
+wine reg delete "$record_key" /f >/dev/null 2>&1 || true
+wine reg delete "$uninstall_key" /f >/dev/null 2>&1 || true
+
+# Runs an installer or uninstaller to its end under a locale; STATUS is its exit status.
+run() { # locale program arguments...
+  local locale=$1
+  shift
+  STATUS=0
+  LC_ALL=$locale wine "$@" >>"$E2E_TMP/installer.log" 2>&1 || STATUS=$?
+}
+# Starts an installer on the desktop; INSTALLER is its pid.
+start_installer() { # locale
+  LC_ALL=$1 wine "$newer" >>"$E2E_TMP/installer.log" 2>&1 &
+  INSTALLER=$!
+  E2E_PIDS+=($INSTALLER)
+}
+installer_status() {
+  wait_for 20 process_gone "$INSTALLER" || fail "the installer did not end"
+  STATUS=0
+  wait "$INSTALLER" || STATUS=$?
+}
+# What the windows show, read by window_texts.exe (WINDOW_TEXTS).
+texts() { wine "$WINDOW_TEXTS" 2>/dev/null | tr -d '\r'; }
+showing() { texts | grep -qF -- "$1"; }
+# Waits for a text on screen, then types keys into the window showing it.
+answer() { # text keys...
+  local text=$1
+  shift
+  wait_for 30 showing "$text" || fail "no window shows \"$text\": $(texts)"
+  TEXTS=$(texts)
+  xdotool key --delay 100 "$@"
+}
+
+version() { wine reg query "$uninstall_key" /v DisplayVersion 2>/dev/null | tr -d '\r' | awk '$1 == "DisplayVersion" {print $3}'; }
+recorded() { wine reg query "$record_key" /v InstallDir 2>/dev/null | tr -d '\r' | grep -q 'C:\\Program Files\\Hourwick$'; }
+older_program() { [ "$(tail -c 17 "$installed/hourwick.exe")" = "an older Hourwick" ]; }
+# The older installation, whole: every file, the Start menu entries, the
+# Uninstall key, the record, and the older program file.
+older_whole() { # when
+  local file
+  for file in hourwick.exe hourwick_sound.dll timer.wav Qt6Core.dll platforms/qwindows.dll Uninstall.exe; do
+    [ -f "$installed/$file" ] || fail "$1: $file is gone from the installation"
+  done
+  [ -f "$menu/Hourwick.lnk" ] && [ -f "$menu/Uninstall.lnk" ] || fail "$1: the Start menu entries are gone: $(ls "$menu" 2>&1)"
+  [ "$(version)" = 1.0.0.0 ] || fail "$1: the installed version is \"$(version)\""
+  recorded || fail "$1: the record of the installed folder is gone"
+  older_program || fail "$1: the program file is not the older one"
+}
+# A run of the running program, logged in %APPDATA%\Hourwick and not beside it.
+logged() { if [ -f "$appdata/log.txt" ]; then lines_of "$appdata/log.txt" | wc -l; else echo 0; fi; }
+logs_a_run() { # when
+  local before
+  before=$(logged)
+  start_run
+  sleep 1.2
+  stop_run
+  wait_for 5 test "$(logged)" -gt "$before" ||
+    fail "$1: the run was not logged in %APPDATA%\\Hourwick"
+  [ ! -e "$installed/hourwick.ini" ] && [ ! -e "$installed/log.txt" ] ||
+    fail "$1: the program judged itself portable and wrote into its folder"
+}
+
+run C.UTF-8 "$older" /S
+[ "$STATUS" -eq 0 ] || fail "the older installer failed with status $STATUS"
+older_whole "after the older install"
+PROG=$installed
+start_program
+logs_a_run "the older program"
+
+# The upgrade and the uninstall while the installed program runs.
+run C.UTF-8 "$newer" /S
+[ "$STATUS" -eq 2 ] || fail "the silent upgrade over a running copy ended with status $STATUS"
+older_whole "after the silent upgrade over a running copy"
+# _?= keeps the uninstaller in its folder, where its status is seen (no blank: Wine would quote it).
+run C.UTF-8 "$installed/Uninstall.exe" /S '_?=C:\PROGRA~1\Hourwick'
+[ "$STATUS" -eq 2 ] || fail "the silent uninstall of a running copy ended with status $STATUS"
+older_whole "after the silent uninstall of a running copy"
+
+# Interactively, in the system's language: the language page offers the
+# three with Ukrainian chosen, the question is Ukrainian; Retry asks again
+# while the program runs, Cancel ends.
+start_installer uk_UA.UTF-8
+answer "window: Installer Language" Return
+for language in English Українська Русский; do
+  grep -qx "item: $language" <<<"$TEXTS" || fail "the language page does not offer $language: $TEXTS"
+done
+grep -qx "chosen: Українська" <<<"$TEXTS" || fail "the system's language is not the one chosen: $TEXTS"
+question="Hourwick працює у вас або в іншого користувача цього комп’ютера. Закрийте його й спробуйте ще раз."
+answer "$question" Return
+sleep 1
+wait_for 10 showing "$question" || fail "Retry did not ask again while the program runs: $(texts)"
+process_gone "$INSTALLER" && fail "the installer ended on Retry"
+xdotool key Escape
+installer_status
+[ "$STATUS" -eq 2 ] || fail "the installer cancelled over a running copy ended with status $STATUS"
+older_whole "after the interactive upgrade over a running copy"
+main_window_shown || fail "the running program is gone"
+logs_a_run "the older program after the refused upgrades"
+hours=$E2E_TMP/hours
+cp -a "$appdata" "$hours"
+end_program
+
+# This user's copy from elsewhere holds the semaphore; another user's copy
+# holds the installed program file.
+copy_program
+start_program
+run C.UTF-8 "$newer" /S
+[ "$STATUS" -eq 2 ] || fail "the upgrade while a portable copy runs ended with status $STATUS"
+older_whole "after the upgrade while a portable copy runs"
+end_program
+wine "$HOLD_IMAGE" 'C:\Program Files\Hourwick\hourwick.exe' >"$E2E_TMP/held" 2>&1 &
+E2E_PIDS+=($!)
+holder=$!
+wait_for 20 grep -q held "$E2E_TMP/held" || fail "the program file could not be held: $(cat "$E2E_TMP/held")"
+run C.UTF-8 "$newer" /S
+[ "$STATUS" -eq 2 ] || fail "the upgrade while another user's copy runs ended with status $STATUS"
+older_whole "after the upgrade while another user's copy runs"
+kill "$holder"
+wait_for 10 process_gone "$holder" || fail "the holder did not end"
+
+# Cancelled on its first page, after choosing Russian on the language page:
+# the welcome page and the question on leaving are Russian.
+start_installer C.UTF-8
+answer "window: Installer Language" Down
+wait_for 5 showing "chosen: Русский" || fail "Down did not choose Russian: $(texts)"
+xdotool key Return
+answer "window: Установка Hourwick" Escape
+grep -q "I &Agree\|License\|CPack" <<<"$TEXTS" && fail "a licence page: $TEXTS"
+grep -qF "Hourwick 1.1.0.0 © " <<<"$TEXTS" || fail "the program's copyright is not on the page: $TEXTS"
+answer "Вы действительно хотите отменить установку Hourwick?" Return
+installer_status
+older_whole "after the cancelled install"
+
+# The silent upgrade of the closed program, then the interactive one in
+# Ukrainian (over the older version again): the new files, the record, the
+# user's hours, no licence page on the way.
+run C.UTF-8 "$newer" /S
+[ "$STATUS" -eq 0 ] || fail "the silent upgrade of a closed copy ended with status $STATUS"
+cmp -s "$installed/hourwick.exe" "$newer_files/hourwick.exe" || fail "the silent upgrade left the older program file"
+[ "$(version)" = 1.1.0.0 ] || fail "after the silent upgrade the installed version is \"$(version)\""
+recorded || fail "the silent upgrade left no record of the installed folder"
+diff -r "$hours" "$appdata" >/dev/null || fail "the silent upgrade changed the user's files"
+run C.UTF-8 "$older" /S
+older_whole "after the older install again"
+start_installer uk_UA.UTF-8
+answer "window: Installer Language" Return
+answer "window: Hourwick Встановлення" Return
+answer "Button: &Кінець" Return
+grep -q "I &Agree\|License\|CPack" <<<"$TEXTS" && fail "a licence page: $TEXTS"
+installer_status
+[ "$STATUS" -eq 0 ] || fail "the interactive upgrade ended with status $STATUS"
+cmp -s "$installed/hourwick.exe" "$newer_files/hourwick.exe" || fail "the interactive upgrade left the older program file"
+[ "$(version)" = 1.1.0.0 ] || fail "after the interactive upgrade the installed version is \"$(version)\""
+recorded || fail "the interactive upgrade left no record of the installed folder"
+[ "$(ls "$menu")" = "$(printf '%s\n' Hourwick.lnk Видалити.lnk)" ] ||
+  fail "the Start menu is not the Ukrainian one: $(ls "$menu")"
+diff -r "$hours" "$appdata" >/dev/null || fail "the interactive upgrade changed the user's files"
+PROG=$installed
+start_program
+logs_a_run "the upgraded program"
+end_program
+
+run C.UTF-8 "$installed/Uninstall.exe" /S
+wait_for 30 test ! -e "$installed/hourwick.exe" || fail "the uninstaller left the program"
+wait_for 10 test ! -e "$menu" || fail "the uninstaller left the Start menu folder: $(ls "$menu")"
+wait_for 10 eval '! wine reg query "$record_key" >/dev/null 2>&1' || fail "the uninstaller left the record"
+[ -f "$appdata/log.txt" ] || fail "the uninstaller took the user's files"
+echo "windows upgrade test: refused over a running copy, silently and interactively; cancelled and upgraded, with the hours kept"
