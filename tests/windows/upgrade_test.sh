@@ -6,10 +6,10 @@
 # again and Cancel ends, and so is the uninstall: the older installation stays
 # whole, its program runs on and keeps its hours in %APPDATA%\Hourwick. So it
 # is for this user's copy run from elsewhere (its semaphore), for another
-# user's (the program file held), and for an install cancelled on its first
-# page. Once the program is closed, the upgrade installs the new files, keeps
-# the record and the user's files, and its Start menu speaks the language
-# chosen. The licence page is gone; the three languages are offered.
+# user's (the program file or a DLL held), and for an install cancelled on its
+# first page. Once the program is closed, the upgrade installs the new files,
+# keeps the record and the user's files, and its Start menu speaks the
+# language chosen. The licence page is gone; the three languages are offered.
 #   upgrade_test.sh OLDER.exe NEWER.exe NEWER-FILES
 # where NEWER-FILES is the folder the newer installer was made from.
 source "$(dirname "$0")/wine.sh"
@@ -143,15 +143,17 @@ run C.UTF-8 "$newer" /S
 [ "$STATUS" -eq 2 ] || fail "the upgrade while a portable copy runs ended with status $STATUS"
 older_whole "after the upgrade while a portable copy runs"
 end_program
-wine "$HOLD_IMAGE" 'C:\Program Files\Hourwick\hourwick.exe' >"$E2E_TMP/held" 2>&1 &
-E2E_PIDS+=($!)
-holder=$!
-wait_for 20 grep -q held "$E2E_TMP/held" || fail "the program file could not be held: $(cat "$E2E_TMP/held")"
-run C.UTF-8 "$newer" /S
-[ "$STATUS" -eq 2 ] || fail "the upgrade while another user's copy runs ended with status $STATUS"
-older_whole "after the upgrade while another user's copy runs"
-kill "$holder"
-wait_for 10 process_gone "$holder" || fail "the holder did not end"
+for file in hourwick.exe 'platforms\qwindows.dll'; do
+  wine "$HOLD_IMAGE" "C:\\Program Files\\Hourwick\\$file" >"$E2E_TMP/held" 2>&1 &
+  holder=$!
+  E2E_PIDS+=($holder)
+  wait_for 20 grep -q held "$E2E_TMP/held" || fail "$file could not be held: $(cat "$E2E_TMP/held")"
+  run C.UTF-8 "$newer" /S
+  [ "$STATUS" -eq 2 ] || fail "the upgrade while another user's copy holds $file ended with status $STATUS"
+  older_whole "after the upgrade while another user's copy holds $file"
+  kill "$holder"
+  wait_for 10 process_gone "$holder" || fail "the holder of $file did not end"
+done
 
 # Cancelled on its first page, after choosing Russian on the language page:
 # the welcome page and the question on leaving are Russian.
