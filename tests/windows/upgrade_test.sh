@@ -43,9 +43,11 @@ run() { # locale program arguments...
   STATUS=0
   LC_ALL=$locale wine "$@" >>"$E2E_TMP/installer.log" 2>&1 || STATUS=$?
 }
-# Starts an installer on the desktop; INSTALLER is its pid.
-start_installer() { # locale
-  LC_ALL=$1 wine "$newer" >>"$E2E_TMP/installer.log" 2>&1 &
+# Starts an installer (the newer one unless told) on the desktop; INSTALLER is its pid.
+start_installer() { # locale [program arguments...]
+  local locale=$1
+  shift
+  LC_ALL=$locale wine "${@:-$newer}" >>"$E2E_TMP/installer.log" 2>&1 &
   INSTALLER=$!
   E2E_PIDS+=($INSTALLER)
 }
@@ -110,6 +112,12 @@ older_whole "after the silent upgrade over a running copy"
 run C.UTF-8 "$installed/Uninstall.exe" /S '_?=C:\PROGRA~1\Hourwick'
 [ "$STATUS" -eq 2 ] || fail "the silent uninstall of a running copy ended with status $STATUS"
 older_whole "after the silent uninstall of a running copy"
+start_installer C.UTF-8 "$installed/Uninstall.exe" '_?=C:\PROGRA~1\Hourwick'
+answer "window: Installer Language" Return
+answer "Hourwick is running, for you or for another user of this computer. Close it and try again." Escape
+installer_status
+[ "$STATUS" -eq 2 ] || fail "the uninstall of a running copy cancelled at its question ended with status $STATUS"
+older_whole "after the interactive uninstall of a running copy"
 
 # Interactively, in the system's language: the language page offers the
 # three with Ukrainian chosen, the question is Ukrainian; Retry asks again
