@@ -176,6 +176,22 @@ answer "Вы действительно хотите отменить устан
 installer_status
 older_whole "after the cancelled install"
 
+# An upgrade that cannot write one of its files (a folder stands where the
+# newer version adds one) ends with status 2 and leaves the older version's
+# record and entry: the program still knows itself installed, with its hours.
+obstacle=$installed/styles/qwindowsvistastyle.dll
+mkdir -p "$obstacle"
+run C.UTF-8 "$newer" /S
+[ "$STATUS" -eq 2 ] || fail "the upgrade that could not write a file ended with status $STATUS"
+[ "$(version)" = 1.0.0.0 ] || fail "after the failed upgrade the installed version is \"$(version)\""
+recorded || fail "the failed upgrade removed the record of the installed folder"
+PROG=$installed
+start_program
+logs_a_run "the program after the failed upgrade"
+end_program
+rmdir "$obstacle"
+cp -a "$appdata/." "$hours"
+
 # The silent upgrade of the closed program, then the interactive one in
 # Ukrainian (over the older version again): the new files, the record, the
 # user's hours, no licence page on the way.
