@@ -49,7 +49,7 @@ start_installer() { # locale [program arguments...]
   shift
   LC_ALL=$locale wine "${@:-$newer}" >>"$E2E_TMP/installer.log" 2>&1 &
   INSTALLER=$!
-  E2E_PIDS+=($INSTALLER)
+  E2E_PIDS+=("$INSTALLER")
 }
 installer_status() {
   wait_for 20 process_gone "$INSTALLER" || fail "the installer did not end"
@@ -154,7 +154,7 @@ end_program
 for file in hourwick.exe 'platforms\qwindows.dll'; do
   wine "$HOLD_IMAGE" "C:\\Program Files\\Hourwick\\$file" >"$E2E_TMP/held" 2>&1 &
   holder=$!
-  E2E_PIDS+=($holder)
+  E2E_PIDS+=("$holder")
   wait_for 20 grep -q held "$E2E_TMP/held" || fail "$file could not be held: $(cat "$E2E_TMP/held")"
   run C.UTF-8 "$newer" /S
   [ "$STATUS" -eq 2 ] || fail "the upgrade while another user's copy holds $file ended with status $STATUS"
@@ -216,7 +216,6 @@ recorded || fail "the interactive upgrade left no record of the installed folder
 [ "$(ls "$menu")" = "$(printf '%s\n' Hourwick.lnk Видалити.lnk)" ] ||
   fail "the Start menu is not the Ukrainian one: $(ls "$menu")"
 diff -r "$hours" "$appdata" >/dev/null || fail "the interactive upgrade changed the user's files"
-PROG=$installed
 start_program
 logs_a_run "the upgraded program"
 end_program
