@@ -17,10 +17,6 @@ older=$1 newer=$2 newer_files=$3
 [ -f "$older" ] && [ -f "$newer" ] || fail "no installers $older $newer"
 [ -f "$newer_files/hourwick.exe" ] || fail "no folder of the newer installer's files: $newer_files"
 
-drive=$WINEPREFIX/drive_c
-installed="$drive/Program Files/Hourwick"
-menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Hourwick"
-appdata="$drive/users/${USER:-$(id -un)}/AppData/Roaming/Hourwick"
 record_key='HKLM\Software\Hourwick'
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Hourwick'
 
@@ -31,10 +27,7 @@ localedef -i uk_UA -f UTF-8 "$E2E_TMP/locale/uk_UA.UTF-8" || fail "cannot build 
 export LOCPATH=$E2E_TMP/locale
 
 start_wine_desktop wm
-# What an earlier test may have left in the shared prefix.
-rm -rf "$installed" "$menu" "$appdata"
-wine reg delete "$record_key" /f >/dev/null 2>&1 || true
-wine reg delete "$uninstall_key" /f >/dev/null 2>&1 || true
+forget_installation
 
 # Runs an installer or uninstaller to its end under a locale; STATUS is its exit status.
 run() { # locale program arguments...
@@ -70,21 +63,21 @@ answer() { # text keys...
 
 version() { wine reg query "$uninstall_key" /v DisplayVersion 2>/dev/null | tr -d '\r' | awk '$1 == "DisplayVersion" {print $3}'; }
 recorded() { wine reg query "$record_key" /v InstallDir 2>/dev/null | tr -d '\r' | grep -q 'C:\\Program Files\\Hourwick$'; }
-older_program() { [ "$(tail -c 17 "$installed/hourwick.exe")" = "an older Hourwick" ]; }
+older_program() { [ "$(tail -c 17 "$INSTALLED/hourwick.exe")" = "an older Hourwick" ]; }
 # The older installation, whole: every file, the Start menu entries, the
 # Uninstall key, the record, and the older program file.
 older_whole() { # when
   local file
   for file in hourwick.exe hourwick_sound.dll timer.wav Qt6Core.dll platforms/qwindows.dll Uninstall.exe; do
-    [ -f "$installed/$file" ] || fail "$1: $file is gone from the installation"
+    [ -f "$INSTALLED/$file" ] || fail "$1: $file is gone from the installation"
   done
-  [ -f "$menu/Hourwick.lnk" ] && [ -f "$menu/Uninstall.lnk" ] || fail "$1: the Start menu entries are gone: $(ls "$menu" 2>&1)"
+  [ -f "$START_MENU/Hourwick.lnk" ] && [ -f "$START_MENU/Uninstall.lnk" ] || fail "$1: the Start menu entries are gone: $(ls "$START_MENU" 2>&1)"
   [ "$(version)" = 1.0.0.0 ] || fail "$1: the installed version is \"$(version)\""
   recorded || fail "$1: the record of the installed folder is gone"
   older_program || fail "$1: the program file is not the older one"
 }
 # A run of the running program, logged in %APPDATA%\Hourwick and not beside it.
-logged() { if [ -f "$appdata/log.txt" ]; then lines_of "$appdata/log.txt" | wc -l; else echo 0; fi; }
+logged() { if [ -f "$USER_FILES/log.txt" ]; then lines_of "$USER_FILES/log.txt" | wc -l; else echo 0; fi; }
 logs_a_run() { # when
   local before
   before=$(logged)
@@ -93,14 +86,14 @@ logs_a_run() { # when
   stop_run
   wait_for 5 test "$(logged)" -gt "$before" ||
     fail "$1: the run was not logged in %APPDATA%\\Hourwick"
-  [ ! -e "$installed/hourwick.ini" ] && [ ! -e "$installed/log.txt" ] ||
+  [ ! -e "$INSTALLED/hourwick.ini" ] && [ ! -e "$INSTALLED/log.txt" ] ||
     fail "$1: the program judged itself portable and wrote into its folder"
 }
 
 run C.UTF-8 "$older" /S
 [ "$STATUS" -eq 0 ] || fail "the older installer failed with status $STATUS"
 older_whole "after the older install"
-PROG=$installed
+PROG=$INSTALLED
 start_program
 logs_a_run "the older program"
 
@@ -109,10 +102,10 @@ run C.UTF-8 "$newer" /S
 [ "$STATUS" -eq 2 ] || fail "the silent upgrade over a running copy ended with status $STATUS"
 older_whole "after the silent upgrade over a running copy"
 # _?= keeps the uninstaller in its folder, where its status is seen (no blank: Wine would quote it).
-run C.UTF-8 "$installed/Uninstall.exe" /S '_?=C:\PROGRA~1\Hourwick'
+run C.UTF-8 "$INSTALLED/Uninstall.exe" /S '_?=C:\PROGRA~1\Hourwick'
 [ "$STATUS" -eq 2 ] || fail "the silent uninstall of a running copy ended with status $STATUS"
 older_whole "after the silent uninstall of a running copy"
-start_installer C.UTF-8 "$installed/Uninstall.exe" '_?=C:\PROGRA~1\Hourwick'
+start_installer C.UTF-8 "$INSTALLED/Uninstall.exe" '_?=C:\PROGRA~1\Hourwick'
 answer "window: Installer Language" Return
 answer "Hourwick is running, for you or for another user of this computer. Close it and try again." Escape
 installer_status
@@ -140,7 +133,7 @@ older_whole "after the interactive upgrade over a running copy"
 main_window_shown || fail "the running program is gone"
 logs_a_run "the older program after the refused upgrades"
 hours=$E2E_TMP/hours
-cp -a "$appdata" "$hours"
+cp -a "$USER_FILES" "$hours"
 end_program
 
 # This user's copy from elsewhere holds the semaphore; another user's copy
@@ -179,28 +172,28 @@ older_whole "after the cancelled install"
 # An upgrade that cannot write one of its files (a folder stands where the
 # newer version adds one) ends with status 2 and leaves the older version's
 # record and entry: the program still knows itself installed, with its hours.
-obstacle=$installed/styles/qwindowsvistastyle.dll
+obstacle=$INSTALLED/styles/qwindowsvistastyle.dll
 mkdir -p "$obstacle"
 run C.UTF-8 "$newer" /S
 [ "$STATUS" -eq 2 ] || fail "the upgrade that could not write a file ended with status $STATUS"
 [ "$(version)" = 1.0.0.0 ] || fail "after the failed upgrade the installed version is \"$(version)\""
 recorded || fail "the failed upgrade removed the record of the installed folder"
-PROG=$installed
+PROG=$INSTALLED
 start_program
 logs_a_run "the program after the failed upgrade"
 end_program
 rmdir "$obstacle"
-cp -a "$appdata/." "$hours"
+cp -a "$USER_FILES/." "$hours"
 
 # The silent upgrade of the closed program, then the interactive one in
 # Ukrainian (over the older version again): the new files, the record, the
 # user's hours, no licence page on the way.
 run C.UTF-8 "$newer" /S
 [ "$STATUS" -eq 0 ] || fail "the silent upgrade of a closed copy ended with status $STATUS"
-cmp -s "$installed/hourwick.exe" "$newer_files/hourwick.exe" || fail "the silent upgrade left the older program file"
+cmp -s "$INSTALLED/hourwick.exe" "$newer_files/hourwick.exe" || fail "the silent upgrade left the older program file"
 [ "$(version)" = 1.1.0.0 ] || fail "after the silent upgrade the installed version is \"$(version)\""
 recorded || fail "the silent upgrade left no record of the installed folder"
-diff -r "$hours" "$appdata" >/dev/null || fail "the silent upgrade changed the user's files"
+diff -r "$hours" "$USER_FILES" >/dev/null || fail "the silent upgrade changed the user's files"
 run C.UTF-8 "$older" /S
 older_whole "after the older install again"
 start_installer uk_UA.UTF-8
@@ -210,19 +203,19 @@ answer "Button: &Кінець" Return
 grep -q "I &Agree\|License\|CPack" <<<"$TEXTS" && fail "a licence page: $TEXTS"
 installer_status
 [ "$STATUS" -eq 0 ] || fail "the interactive upgrade ended with status $STATUS"
-cmp -s "$installed/hourwick.exe" "$newer_files/hourwick.exe" || fail "the interactive upgrade left the older program file"
+cmp -s "$INSTALLED/hourwick.exe" "$newer_files/hourwick.exe" || fail "the interactive upgrade left the older program file"
 [ "$(version)" = 1.1.0.0 ] || fail "after the interactive upgrade the installed version is \"$(version)\""
 recorded || fail "the interactive upgrade left no record of the installed folder"
-[ "$(ls "$menu")" = "$(printf '%s\n' Hourwick.lnk Видалити.lnk)" ] ||
-  fail "the Start menu is not the Ukrainian one: $(ls "$menu")"
-diff -r "$hours" "$appdata" >/dev/null || fail "the interactive upgrade changed the user's files"
+[ "$(ls "$START_MENU")" = "$(printf '%s\n' Hourwick.lnk Видалити.lnk)" ] ||
+  fail "the Start menu is not the Ukrainian one: $(ls "$START_MENU")"
+diff -r "$hours" "$USER_FILES" >/dev/null || fail "the interactive upgrade changed the user's files"
 start_program
 logs_a_run "the upgraded program"
 end_program
 
-run C.UTF-8 "$installed/Uninstall.exe" /S
-wait_for 30 test ! -e "$installed/hourwick.exe" || fail "the uninstaller left the program"
-wait_for 10 test ! -e "$menu" || fail "the uninstaller left the Start menu folder: $(ls "$menu")"
+run C.UTF-8 "$INSTALLED/Uninstall.exe" /S
+wait_for 30 test ! -e "$INSTALLED/hourwick.exe" || fail "the uninstaller left the program"
+wait_for 10 test ! -e "$START_MENU" || fail "the uninstaller left the Start menu folder: $(ls "$START_MENU")"
 wait_for 10 eval '! wine reg query "$record_key" >/dev/null 2>&1' || fail "the uninstaller left the record"
-[ -f "$appdata/log.txt" ] || fail "the uninstaller took the user's files"
+[ -f "$USER_FILES/log.txt" ] || fail "the uninstaller took the user's files"
 echo "windows upgrade test: refused over a running copy, silently and interactively; cancelled and upgraded, with the hours kept"
