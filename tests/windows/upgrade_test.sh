@@ -10,11 +10,13 @@
 # first page. Once the program is closed, the upgrade installs the new files,
 # keeps the record and the user's files, and its Start menu speaks the
 # language chosen. The licence page is gone; the three languages are offered.
-#   upgrade_test.sh OLDER.exe NEWER.exe NEWER-FILES
+# First, the same over the older version as it was released, from CPack's
+# own script, which the upgrade also rids of that script's registry keys.
+#   upgrade_test.sh OLDER.exe NEWER.exe NEWER-FILES RELEASED.exe
 # where NEWER-FILES is the folder the newer installer was made from.
 source "$(dirname "$0")/wine.sh"
-older=$1 newer=$2 newer_files=$3
-[ -f "$older" ] && [ -f "$newer" ] || fail "no installers $older $newer"
+older=$1 newer=$2 newer_files=$3 released=$4
+[ -f "$older" ] && [ -f "$newer" ] && [ -f "$released" ] || fail "no installers $older $newer $released"
 [ -f "$newer_files/hourwick.exe" ] || fail "no folder of the newer installer's files: $newer_files"
 
 record_key='HKLM\Software\Hourwick'
@@ -90,10 +92,29 @@ logs_a_run() { # when
     fail "$1: the program judged itself portable and wrote into its folder"
 }
 
+run C.UTF-8 "$released" /S
+[ "$STATUS" -eq 0 ] || fail "the released installer failed with status $STATUS"
+older_whole "after the released install"
+wine reg query 'HKLM\Software\Hourwick Team\Hourwick' >/dev/null 2>&1 ||
+  fail "the released installer kept no key under the publisher's name"
+PROG=$INSTALLED
+start_program
+logs_a_run "the released program"
+run C.UTF-8 "$newer" /S
+[ "$STATUS" -eq 2 ] || fail "the silent upgrade over the running released version ended with status $STATUS"
+older_whole "after the silent upgrade over the running released version"
+end_program
+run C.UTF-8 "$newer" /S
+[ "$STATUS" -eq 0 ] || fail "the silent upgrade of the released version ended with status $STATUS"
+cmp -s "$INSTALLED/hourwick.exe" "$newer_files/hourwick.exe" || fail "the upgrade of the released version left its program file"
+[ "$(version)" = 1.1.0.0 ] || fail "after the upgrade of the released version the installed version is \"$(version)\""
+recorded || fail "the upgrade of the released version left no record of the installed folder"
+! wine reg query 'HKLM\Software\Hourwick Team' >/dev/null 2>&1 || fail "the upgrade left the released installer's key"
+! wine reg query "$uninstall_key" /v StartMenu >/dev/null 2>&1 || fail "the upgrade left the released installer's values in the Uninstall key"
+
 run C.UTF-8 "$older" /S
 [ "$STATUS" -eq 0 ] || fail "the older installer failed with status $STATUS"
 older_whole "after the older install"
-PROG=$INSTALLED
 start_program
 logs_a_run "the older program"
 
@@ -169,11 +190,12 @@ answer "Вы действительно хотите отменить устан
 installer_status
 older_whole "after the cancelled install"
 
-# An upgrade that cannot write one of its files (a folder stands where the
-# newer version adds one) ends with status 2 and leaves the older version's
+# An upgrade that cannot write one of its files (a folder stands in the place
+# of the style plugin) ends with status 2 and leaves the older version's
 # record and entry: the program still knows itself installed, with its hours.
 obstacle=$INSTALLED/styles/qwindowsvistastyle.dll
-mkdir -p "$obstacle"
+rm "$obstacle"
+mkdir "$obstacle"
 run C.UTF-8 "$newer" /S
 [ "$STATUS" -eq 2 ] || fail "the upgrade that could not write a file ended with status $STATUS"
 [ "$(version)" = 1.0.0.0 ] || fail "after the failed upgrade the installed version is \"$(version)\""
