@@ -46,6 +46,12 @@ start_installer() { # locale [program arguments...]
   INSTALLER=$!
   E2E_PIDS+=("$INSTALLER")
 }
+# The uninstaller run in its folder (_?=), where it waits and its status is
+# seen; cmd passes the folder's name unquoted, as the uninstaller wants it.
+in_place_uninstall=$E2E_TMP/uninstall.cmd
+printf '%s\r\n' '"C:\Program Files\Hourwick\Uninstall.exe" %1 _?=C:\Program Files\Hourwick' \
+  'exit /b %errorlevel%' >"$in_place_uninstall"
+in_place_uninstall=$(wine winepath -w "$in_place_uninstall" 2>/dev/null | tr -d '\r')
 installer_status() {
   wait_for 20 process_gone "$INSTALLER" || fail "the installer did not end"
   STATUS=0
@@ -122,11 +128,10 @@ logs_a_run "the older program"
 run C.UTF-8 "$newer" /S
 [ "$STATUS" -eq 2 ] || fail "the silent upgrade over a running copy ended with status $STATUS"
 older_whole "after the silent upgrade over a running copy"
-# _?= keeps the uninstaller in its folder, where its status is seen (no blank: Wine would quote it).
-run C.UTF-8 "$INSTALLED/Uninstall.exe" /S '_?=C:\PROGRA~1\Hourwick'
+run C.UTF-8 cmd /c "$in_place_uninstall" /S
 [ "$STATUS" -eq 2 ] || fail "the silent uninstall of a running copy ended with status $STATUS"
 older_whole "after the silent uninstall of a running copy"
-start_installer C.UTF-8 "$INSTALLED/Uninstall.exe" '_?=C:\PROGRA~1\Hourwick'
+start_installer C.UTF-8 cmd /c "$in_place_uninstall"
 answer "window: Installer Language" Return
 answer "Hourwick is running, for you or for another user of this computer. Close it and try again." Escape
 installer_status
@@ -234,6 +239,21 @@ diff -r "$hours" "$USER_FILES" >/dev/null || fail "the interactive upgrade chang
 start_program
 logs_a_run "the upgraded program"
 end_program
+
+# An uninstall that cannot remove the program (a folder in its place), and
+# one told to empty another folder, keep the record and the entry, and end
+# with status 2.
+rm "$INSTALLED/hourwick.exe"
+mkdir "$INSTALLED/hourwick.exe"
+run C.UTF-8 cmd /c "$in_place_uninstall" /S
+[ "$STATUS" -eq 2 ] || fail "the uninstall that could not remove the program ended with status $STATUS"
+recorded || fail "the uninstall that could not remove the program removed the record"
+[ "$(version)" = 1.1.0.0 ] || fail "the uninstall that could not remove the program removed its entry"
+rmdir "$INSTALLED/hourwick.exe"
+cp "$newer_files/hourwick.exe" "$INSTALLED/"
+run C.UTF-8 "$INSTALLED/Uninstall.exe" /S '_?=C:\Elsewhere'
+[ "$STATUS" -eq 2 ] || fail "the uninstall of another folder ended with status $STATUS"
+recorded || fail "the uninstall of another folder removed the record"
 
 run C.UTF-8 "$INSTALLED/Uninstall.exe" /S
 wait_for 30 test ! -e "$INSTALLED/hourwick.exe" || fail "the uninstaller left the program"
