@@ -98,6 +98,7 @@ logs_a_run() { # when
     fail "$1: the program judged itself portable and wrote into its folder"
 }
 
+# The version as released, from CPack's own script.
 run C.UTF-8 "$released" /S
 [ "$STATUS" -eq 0 ] || fail "the released installer failed with status $STATUS"
 older_whole "after the released install"
