@@ -22,8 +22,16 @@ file(CHMOD ${HOURWICK_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_W
 set(HOURWICK_WINDOWS_BUILD "" CACHE PATH
     "A Windows build of the Qt-free libraries whose tests this build runs under Wine")
 if(HOURWICK_WINDOWS_BUILD)
+    # Wine links the prefix's Desktop and Documents to HOME, and its menu
+    # builder puts a program's Start menu entries into the XDG folders: the
+    # prefix gets a home of its own, and no menu builder.
+    set(wineHome ${CMAKE_BINARY_DIR}/wine-home)
+    file(MAKE_DIRECTORY ${wineHome})
     set(HOURWICK_WINE_ENVIRONMENT
-        "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=")
+        "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix;WINEDEBUG=-all"
+        "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe="
+        "HOME=${wineHome};XDG_DATA_HOME=${wineHome}/.local/share"
+        "XDG_CONFIG_HOME=${wineHome}/.config;XDG_CACHE_HOME=${wineHome}/.cache")
     add_test(NAME windows.prefix COMMAND wineboot --init)
     set_tests_properties(windows.prefix PROPERTIES
         FIXTURES_SETUP wine ENVIRONMENT "${HOURWICK_WINE_ENVIRONMENT}" TIMEOUT 120)

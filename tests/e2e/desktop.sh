@@ -150,7 +150,8 @@ start_parts() {
         wait_for 10 xdotool search --class trayer || fail "no tray host"
         ;;
       wm | wm=openbox)
-        openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+        # Its log goes to XDG_CACHE_HOME: the test's, not the user's.
+        XDG_CACHE_HOME=$E2E_TMP/cache openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
         WM_PID=$!
         E2E_PIDS+=($!)
         wait_for 10 wm_ready || fail "no window manager"

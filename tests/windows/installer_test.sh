@@ -9,36 +9,32 @@ source "$(dirname "$0")/wine.sh"
 installer=$1
 [ -f "$installer" ] || fail "no installer $installer"
 
-drive=$WINEPREFIX/drive_c
-installed="$drive/Program Files/Hourwick"
-menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Hourwick"
-appdata="$drive/users/${USER:-$(id -un)}/AppData/Roaming/Hourwick"
-rm -rf "$appdata"
 start_wine_desktop wm
+forget_installation
 wine "$installer" /S || fail "the installer failed with status $?"
-[ -f "$installed/hourwick.exe" ] && [ -f "$installed/hourwick_sound.dll" ] &&
-  [ -f "$installed/timer.wav" ] && [ -f "$installed/platforms/qwindows.dll" ] ||
-  fail "the program is not installed: $(ls "$installed" 2>&1)"
-[ -f "$menu/Hourwick.lnk" ] || fail "no Start menu entry for all users: $(ls "$menu" 2>&1)"
-[ -f "$installed/Uninstall.exe" ] || fail "no uninstaller"
+[ -f "$INSTALLED/hourwick.exe" ] && [ -f "$INSTALLED/hourwick_sound.dll" ] &&
+  [ -f "$INSTALLED/timer.wav" ] && [ -f "$INSTALLED/platforms/qwindows.dll" ] ||
+  fail "the program is not installed: $(ls "$INSTALLED" 2>&1)"
+[ -f "$START_MENU/Hourwick.lnk" ] || fail "no Start menu entry for all users: $(ls "$START_MENU" 2>&1)"
+[ -f "$INSTALLED/Uninstall.exe" ] || fail "no uninstaller"
 wine reg query 'HKLM\Software\Hourwick' /v InstallDir | tr -d '\r' | grep -q 'C:\\Program Files\\Hourwick$' ||
   fail "the installer left no record of its folder"
 
-PROG=$installed
+PROG=$INSTALLED
 start_program
 start_run
 sleep 1.2
 stop_run
 end_program
-[ -f "$appdata/hourwick.ini" ] && [ -f "$appdata/log.txt" ] ||
-  fail "the installed program kept no files in %APPDATA%\\Hourwick: $(ls -A "$appdata" 2>&1)"
-[ ! -e "$installed/hourwick.ini" ] && [ ! -e "$installed/log.txt" ] || fail "the installed program wrote into its own folder"
-lines_of "$appdata/log.txt" | tail -n 1 | grep -q '   My work$' || fail "the run was not logged"
+[ -f "$USER_FILES/hourwick.ini" ] && [ -f "$USER_FILES/log.txt" ] ||
+  fail "the installed program kept no files in %APPDATA%\\Hourwick: $(ls -A "$USER_FILES" 2>&1)"
+[ ! -e "$INSTALLED/hourwick.ini" ] && [ ! -e "$INSTALLED/log.txt" ] || fail "the installed program wrote into its own folder"
+lines_of "$USER_FILES/log.txt" | tail -n 1 | grep -q '   My work$' || fail "the run was not logged"
 
 # The uninstaller copies itself away and goes on from there: wait for its work.
-wine "$installed/Uninstall.exe" /S
-wait_for 30 test ! -e "$installed/hourwick.exe" || fail "the uninstaller left the program"
-wait_for 10 test ! -e "$menu/Hourwick.lnk" || fail "the uninstaller left the Start menu entry"
+wine "$INSTALLED/Uninstall.exe" /S
+wait_for 30 test ! -e "$INSTALLED/hourwick.exe" || fail "the uninstaller left the program"
+wait_for 10 test ! -e "$START_MENU/Hourwick.lnk" || fail "the uninstaller left the Start menu entry"
 ! wine reg query 'HKLM\Software\Hourwick' >/dev/null 2>&1 || fail "the uninstaller left the record"
-[ -f "$appdata/hourwick.ini" ] && [ -f "$appdata/log.txt" ] || fail "the uninstaller took the user's files"
+[ -f "$USER_FILES/hourwick.ini" ] && [ -f "$USER_FILES/log.txt" ] || fail "the uninstaller took the user's files"
 echo "windows installer test: installed, ran with its files in %APPDATA%\\Hourwick, uninstalled, the user's files kept"

@@ -18,6 +18,18 @@ start_wine_desktop() {
   trap 'wineserver -k 2>/dev/null; stop_desktop' EXIT
 }
 
+# Where the installer puts the program and its Start menu entries, and where
+# the installed program keeps the user's files.
+INSTALLED="$WINEPREFIX/drive_c/Program Files/Hourwick"
+START_MENU="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Hourwick"
+USER_FILES="$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/AppData/Roaming/Hourwick"
+# Takes away what an earlier test's installation left in the shared prefix.
+forget_installation() {
+  rm -rf "$INSTALLED" "$START_MENU" "$USER_FILES"
+  wine reg delete 'HKLM\Software\Hourwick' /f >/dev/null 2>&1 || true
+  wine reg delete 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Hourwick' /f >/dev/null 2>&1 || true
+}
+
 # The program's folder, copied (hard links: the program writes its files anew).
 copy_program() { # -> sets PROG
   PROG="$E2E_TMP/Мої програми/Hourwick копія"
