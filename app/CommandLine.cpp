@@ -61,8 +61,8 @@ std::optional<std::string> commandLineAnswer(int argc, const char *const argv[])
                 "                    table or as CSV\n"
                 "  --raw             with --csv, the task names as logged: else a name that\n"
                 "                    begins with = + - @, a tab or a CR gets a ' before it,\n"
-                "                    so that a spreadsheet takes it for text\n"
-                "See hourwick(1) for the exit status and where it keeps its files.\n");
+                "                    so that a spreadsheet takes it for text\n" +
+                std::string(ProgramIdentity::MoreHelp) + "\n");
         if (argument == "--version")
             return std::string(ProgramIdentity::Name) + " " + ProgramIdentity::Version + "\n";
     }

@@ -123,7 +123,13 @@ void MainWindow::place(QWidget *control, int left, int top, int width, int heigh
 
 QFont MainWindow::verdana(int pixelHeight) const
 {
-    QFont font(QStringLiteral("Verdana"));
+    // Where Verdana is missing, DejaVu Sans, of nearly its widths (every
+    // Linux desktop the program runs on has it), or else Tahoma, which every
+    // Windows has; never the toolkit's default, a serif face on a Windows
+    // without them.
+    QFont font;
+    font.setFamilies(FontFamilies);
+    font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(px(pixelHeight));
     return font;
 }

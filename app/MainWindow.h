@@ -46,6 +46,9 @@ public:
     // The window is built from these rows, in their order (later rows lie
     // above earlier ones), and a language switch sets the texts by their keys.
     static std::span<const ControlRow> controlRows();
+    // The window's font families, the first one present taken.
+    static inline const QStringList FontFamilies{
+        QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Tahoma")};
 
     // The services give the tray's availability and the opening of addresses.
     MainWindow(Session &session, const Services &services, QWidget *parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "InputQueryDialog.h"
 #include "ProgramIdentity.h"
+#include "ToolkitTranslation.h"
 
 #include <QMessageBox>
 
@@ -15,6 +16,7 @@ std::optional<QString> QtPrompts::askText(const QString &caption, const QString 
 
 bool QtPrompts::askYesNo(const QString &text, const QString &caption)
 {
+    ToolkitTranslation::ensureLoaded();
     QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Yes | QMessageBox::No,
                     m_owner);
     box.setDefaultButton(QMessageBox::Yes);
@@ -25,6 +27,7 @@ void QtPrompts::reportError(const QString &text)
 {
     // Also for the desktop's log, which outlives the box.
     std::fprintf(stderr, "hourwick: %s\n", qPrintable(text));
+    ToolkitTranslation::ensureLoaded();
     QMessageBox box(QMessageBox::Critical, ProgramIdentity::title(), text, QMessageBox::Ok,
                     m_owner);
     box.exec();

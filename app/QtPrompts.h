@@ -6,7 +6,8 @@
 #include <QWidget>
 
 // The prompts as the desktop shows them: an input dialog and message boxes,
-// each over the owner window while there is one.
+// each over the owner window while there is one. The boxes' buttons are in
+// the system's language, the input dialog's are "OK" and "Cancel".
 class QtPrompts : public Prompts
 {
 public:

@@ -27,15 +27,13 @@
 #include "TerminationSignals.h"
 #include "TickTimer.h"
 #include "TimeSeparator.h"
+#include "ToolkitTranslation.h"
 #include "TrayIcon.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QDesktopServices>
 #include <QMessageBox>
-
-#include <cstdio>
-#include <iostream>
 
 namespace {
 
@@ -60,7 +58,7 @@ ProgramPlaces currentPlaces()
 }
 
 // A report from the log: no window, no single-instance guard, no file written.
-int printReport(const std::vector<std::string_view> &arguments)
+int printReport(const std::vector<std::string_view> &arguments, CommandConsole &console)
 {
     char programName[] = "hourwick";
     char *toolkitArgv[] = {programName, nullptr};
@@ -71,13 +69,13 @@ int printReport(const std::vector<std::string_view> &arguments)
     const std::chrono::local_days day(std::chrono::year(today.year()) /
                                       static_cast<unsigned>(today.month()) /
                                       static_cast<unsigned>(today.day()));
-    return runReport(arguments, day, currentPlaces().data / ActivityLog::FileName, std::cout,
-                     std::cerr);
+    return runReport(arguments, day, currentPlaces().data / ActivityLog::FileName, console.output(),
+                     console.errors());
 }
 
 // A command for the running copy, or for the start at login: no window, no
 // single-instance guard.
-int runControl(const ControlRequest &request)
+int runControl(const ControlRequest &request, CommandConsole &console)
 {
     char programName[] = "hourwick";
     char *toolkitArgv[] = {programName, nullptr};
@@ -90,7 +88,7 @@ int runControl(const ControlRequest &request)
         .instanceMark = InstanceMark,
         .program = QCoreApplication::applicationFilePath().toStdU16String(),
     };
-    return runControlRequest(request, context, std::cout, std::cerr);
+    return runControlRequest(request, context, console.output(), console.errors());
 }
 
 } // namespace
@@ -98,18 +96,18 @@ int runControl(const ControlRequest &request)
 int main(int argc, char *argv[])
 {
     if (const std::optional<std::string> answer = commandLineAnswer(argc, argv)) {
-        attachCommandConsole();
-        std::fputs(answer->c_str(), stdout);
+        CommandConsole console;
+        console.output() << *answer;
         return 0;
     }
     if (const std::optional<std::vector<std::string_view>> arguments =
             reportArguments(argc, argv)) {
-        attachCommandConsole();
-        return printReport(*arguments);
+        CommandConsole console;
+        return printReport(*arguments, console);
     }
     if (const std::optional<ControlRequest> request = controlRequest(argc, argv)) {
-        attachCommandConsole();
-        return runControl(*request);
+        CommandConsole console;
+        return runControl(*request, console);
     }
 
     // Decided before anything else exists: a second copy creates no window,
@@ -133,6 +131,7 @@ int main(int argc, char *argv[])
     QApplication &app = *application;
     limitSessionBusCalls();
     if (guard.anotherCopyIsRunning()) {
+        ToolkitTranslation::ensureLoaded();
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Message"),
                         QStringLiteral("Hourwick It is already running"), QMessageBox::Ok);
         box.exec();

@@ -104,8 +104,10 @@ bool switchedOffByUser(const std::wstring &name)
 
 Error turnOn(const Program &program)
 {
-    // Quoted, since the path may hold blanks.
-    const std::wstring command = L"\"" + program.file.wstring() + L"\"";
+    // Quoted, since the path may hold blanks; with backslashes, as Windows
+    // shows paths to its user (the toolkit gives the program's with slashes).
+    const std::wstring command =
+        L"\"" + std::filesystem::path(program.file).make_preferred().wstring() + L"\"";
     const std::wstring name = wide(program.name);
     const LSTATUS status =
         RegSetKeyValueW(HKEY_CURRENT_USER, RunKey, name.c_str(), REG_SZ, command.c_str(),

@@ -1,6 +1,22 @@
 #include "CommandConsole.h"
 
-void attachCommandConsole()
+#include <iostream>
+
+// A terminal's or a pipe's streams are inherited as they are.
+struct CommandConsole::Streams
 {
-    // A terminal's or a pipe's streams are inherited as they are.
+};
+
+CommandConsole::CommandConsole() = default;
+
+CommandConsole::~CommandConsole() = default;
+
+std::ostream &CommandConsole::output()
+{
+    return std::cout;
+}
+
+std::ostream &CommandConsole::errors()
+{
+    return std::cerr;
 }

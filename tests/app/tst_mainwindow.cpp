@@ -93,7 +93,10 @@ private slots:
         QCOMPARE(captionOf(w), caption);
         QCOMPARE(w->toolTip(), tooltip);
         QCOMPARE(w->font().pixelSize(), fontPixels);
-        QCOMPARE(w->font().family(), QStringLiteral("Verdana"));
+        QCOMPARE(w->font().families(),
+                 (QStringList{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
+                              QStringLiteral("Tahoma")}));
+        QCOMPARE(w->font().styleHint(), QFont::SansSerif);
         QCOMPARE(w->isEnabled(), enabled);
     }
 

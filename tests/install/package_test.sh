@@ -11,8 +11,8 @@ files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 diff <(sort "$expected") <(echo "$files") >"$E2E_TMP/contents.diff" ||
   fail "the package's files differ from the list: $(cat "$E2E_TMP/contents.diff")"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libpulse0 libc6; do
-  [[ $depends == *"$library "* || $depends == *"$library," ]] ||
+for library in libqt6widgets6 libpulse0 libc6 qt6-translations-l10n; do
+  [[ $depends == *"$library "* || $depends == *"$library,"* || $depends == *"$library" ]] ||
     fail "Depends lacks $library: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] ||

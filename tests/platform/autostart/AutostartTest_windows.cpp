@@ -71,6 +71,30 @@ TEST_F(AutostartTest, OnWritesTheQuotedProgramAndOffRemovesIt)
     EXPECT_EQ(Autostart::turnOff(program), std::nullopt);
 }
 
+struct RunValueCase
+{
+    const wchar_t *file;
+    std::wstring value;
+};
+
+TEST_F(AutostartTest, TheRunValueHasBackslashesOnly)
+{
+    const RunValueCase cases[] = {
+        // As the toolkit gives the program's own path.
+        {L"C:/users/Ivan/Hourwick/hourwick.exe", L"\"C:\\users\\Ivan\\Hourwick\\hourwick.exe\""},
+        {L"C:/Мої програми/Hourwick копія/hourwick.exe",
+         L"\"C:\\Мої програми\\Hourwick копія\\hourwick.exe\""},
+        {L"C:\\Program Files/Hourwick\\hourwick.exe",
+         L"\"C:\\Program Files\\Hourwick\\hourwick.exe\""},
+        {L"//server/share/hourwick.exe", L"\"\\\\server\\share\\hourwick.exe\""},
+    };
+    for (const RunValueCase &c : cases) {
+        const Autostart::Program slashed{program.appId, program.name, c.file};
+        ASSERT_EQ(Autostart::turnOn(slashed), std::nullopt);
+        EXPECT_EQ(runValue(), c.value);
+    }
+}
+
 TEST_F(AutostartTest, SwitchedOffByTheUserCountsAsOffUntilOn)
 {
     ASSERT_EQ(Autostart::turnOn(program), std::nullopt);
