@@ -5,7 +5,7 @@
 #  2. Tab moves through the fields only, in their order, as the reader hears it;
 #  3. Start and Stop pressed by their actions; the display and the total read;
 #     the display not announced while it counts; a spin edit stepped by its
-#     action, its new value told;
+#     actions, its new value told;
 #  4. the two links followed by their press actions;
 #  5. the language menu opened by the display's action, a language chosen
 #     there by the reader's press and another by the keys, and the new names.
@@ -92,6 +92,8 @@ grep -q $'^check box\tNotification\tobject:state-changed:checked' "$E2E_TMP/run.
 grep -q $'^spin button\tTimeout (seconds)\tobject:property-change:accessible-value' "$E2E_TMP/run.txt" ||
   fail "the reader heard no new timeout: $(tr '\t\n' ' |' <"$E2E_TMP/run.txt")"
 [ "$(reader read "spin button" "Timeout (seconds)")" = 121 ] || fail "Increase did not step the timeout by 1"
+reader do "spin button" "Timeout (seconds)" Decrease || fail "the timeout could not be decreased"
+[ "$(reader read "spin button" "Timeout (seconds)")" = 120 ] || fail "Decrease did not step the timeout by 1"
 ! grep -q $'^label\tRun time\t' "$E2E_TMP/run.txt" && ! grep -q $'^label\t[0-9:]*\t' "$E2E_TMP/run.txt" ||
   fail "the display was announced as it counted: $(grep $'^label\t' "$E2E_TMP/run.txt" | tr '\t\n' ' |')"
 reader do "check box" Notification Toggle

@@ -116,7 +116,8 @@ def events(app_name, seconds):
     def heard(event):
         if of_program(event, app_name):
             source = event.source
-            print(f"{source.getRoleName()}\t{source.name}\t{event.type}\t{event.detail1}", flush=True)
+            fields = (source.getRoleName(), source.name, event.type, str(event.detail1))
+            print("\t".join(fields), flush=True)
         return False
 
     kinds = [
@@ -133,10 +134,12 @@ def events(app_name, seconds):
 def choose(app_name, role, name, action, seconds):
     def heard(event):
         source = event.source
-        if of_program(event, app_name) and event.detail1 == 1 and source.getRoleName() == role and source.name == name:
-            do(source, action)
-            return True
-        return False
+        if not of_program(event, app_name) or event.detail1 != 1:
+            return False
+        if source.getRoleName() != role or source.name != name:
+            return False
+        do(source, action)
+        return True
 
     if not listen(heard, ["object:state-changed:focused"], seconds):
         sys.exit(f'no {role} "{name}" took the focus')
