@@ -48,6 +48,7 @@ private slots:
         };
         const Row rows[] = {
             {"JvLabelDisplay", QAccessible::StaticText, "Run time", "Час роботи", "Время работы"},
+            // "тiк" with the Latin small letter i, as the program has always shown it.
             {"CheckBoxTictac", QAccessible::CheckBox, "Enable tic-tac", "Включити тiк-так",
              "Включить тик-так"},
             {"SBStart", QAccessible::Button, "Start", "Старт", "Старт"},
