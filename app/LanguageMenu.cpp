@@ -16,7 +16,12 @@ LanguageMenu::LanguageMenu(QWidget *parent) : QMenu(parent)
         action->setObjectName(QStringLiteral("Lang") + code.left(1).toUpper() + code.mid(1));
         action->setCheckable(true);
         group->addAction(action);
-        connect(action, &QAction::triggered, this, [this, language] { emit chosen(language); });
+        // A click closes the menu before the item acts; an item that a screen
+        // reader presses closes it the same way.
+        connect(action, &QAction::triggered, this, [this, language] {
+            hide();
+            emit chosen(language);
+        });
         m_items.push_back({action, language});
     }
 }

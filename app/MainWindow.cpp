@@ -166,6 +166,14 @@ void MainWindow::setTexts(const LanguageTable &table)
         }
         if (row.hintKey)
             control->setToolTip(QString::fromStdString(lookUp(table, row.hintKey)));
+        // A screen reader names a control that shows no caption by its hint,
+        // or by the name the languages give it; the others by what they show.
+        if (!row.captionKey) {
+            const std::string name =
+                row.hintKey ? lookUp(table, row.hintKey) : screenReaderName(table, row.name);
+            if (!name.empty())
+                control->setAccessibleName(QString::fromStdString(name));
+        }
     }
 }
 
@@ -204,6 +212,8 @@ void MainWindow::createControls()
     connect(SBTaskNull, &QPushButton::clicked, &m_session, &Session::SBTaskNullClick);
 
     LabelTime->setText(QStringLiteral("00:00:00"));
+    // For a screen reader the heading labels the total.
+    LabelTimeHeader->setBuddy(LabelTime);
     ComboBoxTask->setEditable(false);
     setComboRowHeight(*ComboBoxTask, px(16));
     ComboBoxTask->setFocusPolicy(Qt::StrongFocus);

@@ -96,3 +96,29 @@ std::string languageName(std::string_view code)
     }
     return "Русский";
 }
+
+namespace {
+
+// What a screen reader calls a control whose caption is no name (the display
+// shows the run's time) and which has no hint to be named by.
+constexpr KeyTexts ScreenReaderNames[] = {
+    {"JvLabelDisplay", "Run time", "Час роботи", "Время работы"},
+};
+
+} // namespace
+
+std::string screenReaderName(const LanguageTable &table, std::string_view control)
+{
+    const LanguageTables tables = LanguageTables::build();
+    for (const KeyTexts &k : ScreenReaderNames) {
+        if (control != k.key)
+            continue;
+        if (table == tables.LangTableEn)
+            return k.en;
+        if (table == tables.LangTableUk)
+            return k.uk;
+        if (table == tables.LangTableRu)
+            return k.ru;
+    }
+    return std::string();
+}

@@ -29,3 +29,8 @@ std::string lookUp(const LanguageTable &table, std::string_view key);
 // What the language menu calls a language: its own name for itself, for the
 // codes "en", "uk" and "ru"; empty for any other code.
 std::string languageName(std::string_view code);
+
+// The name a screen reader gives the one control that shows no caption and has
+// no hint, the run display ("JvLabelDisplay"), in the language of the table;
+// empty for any other control and for a table of no language.
+std::string screenReaderName(const LanguageTable &table, std::string_view control);

@@ -1,6 +1,13 @@
 #include "DisplayLabel.h"
 
+#include "ControlAccessibility.h"
+
 #include <QMouseEvent>
+
+DisplayLabel::DisplayLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+    installControlAccessibility();
+}
 
 void DisplayLabel::mouseDoubleClickEvent(QMouseEvent *event)
 {

@@ -2,13 +2,15 @@
 
 #include <QLabel>
 
-// The large run display: a label that reports double-clicks.
+// The large run display: a label that reports double-clicks. A screen reader
+// finds it by its accessible name and reads the time it shows when asked,
+// and opens its context menu by its show-menu action.
 class DisplayLabel : public QLabel
 {
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    explicit DisplayLabel(const QString &text, QWidget *parent = nullptr);
 
 signals:
     void doubleClicked();

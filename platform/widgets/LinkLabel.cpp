@@ -1,11 +1,14 @@
 #include "LinkLabel.h"
 
+#include "ControlAccessibility.h"
+
 #include <QMouseEvent>
 
 LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
+    installControlAccessibility();
 }
 
 QColor LinkLabel::hotColor()
@@ -35,12 +38,17 @@ void LinkLabel::mousePressEvent(QMouseEvent *event)
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
+    const bool isClick = m_pressed && event->button() == Qt::LeftButton &&
+                         rect().contains(event->position().toPoint());
     m_pressed = false;
     QLabel::mouseReleaseEvent(event);
-    if (click)
-        emit clicked();
+    if (isClick)
+        click();
+}
+
+void LinkLabel::click()
+{
+    emit clicked();
 }
 
 void LinkLabel::setHot(bool hot)

@@ -5,7 +5,8 @@
 
 // A line of text that acts as a link: a hand cursor, the text drawn in the
 // hot-tracking colour while the pointer is over it, and a click signal.
-// It has no keyboard focus.
+// It has no keyboard focus; a screen reader finds it as a link and follows it
+// by its press action.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
@@ -14,6 +15,9 @@ public:
     explicit LinkLabel(const QString &text, QWidget *parent = nullptr);
 
     static QColor hotColor();
+
+    // Follows the link, as a click on it does.
+    void click();
 
 signals:
     void clicked();

@@ -1,5 +1,6 @@
 #include "SpinEdit.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QStyleOptionSpinBox>
 #include <QStylePainter>
@@ -34,6 +35,9 @@ SpinEdit::SpinEdit(SpinRange range, QWidget *parent)
         if (now != m_lastValue) {
             m_lastValue = now;
             emit valueChanged(now);
+            // A screen reader says the new value as the arrows step it.
+            QAccessibleValueChangeEvent event(this, now);
+            QAccessible::updateAccessibility(&event);
         }
     });
 }
@@ -64,7 +68,7 @@ void SpinEdit::setValue(double value)
 
 void SpinEdit::stepBy(int steps)
 {
-    setValue(static_cast<double>(value()) + steps);
+    setValue(static_cast<double>(value()) + steps * stepSize());
     selectAll();
 }
 

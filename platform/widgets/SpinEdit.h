@@ -13,11 +13,20 @@
 class SpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT
+    // The accessibility layer reads and sets a spin box's value by these
+    // names, and a screen reader's increase and decrease step by stepSize.
+    Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged USER true)
+    Q_PROPERTY(int minimum READ minimum CONSTANT)
+    Q_PROPERTY(int maximum READ maximum CONSTANT)
+    Q_PROPERTY(int stepSize READ stepSize CONSTANT)
 
 public:
     explicit SpinEdit(SpinRange range, QWidget *parent = nullptr);
 
     int value() const;
+    int minimum() const { return m_range.minimum; }
+    int maximum() const { return m_range.maximum; }
+    static int stepSize() { return 1; }
     // Assigns a number as the range takes it, and writes it as text.
     void setValue(double value);
 

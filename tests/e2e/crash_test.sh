@@ -19,11 +19,7 @@
 source "$(dirname "$0")/desktop.sh"
 binary=$1
 
-start_desktop bus wm
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/a11y.log" 2>&1 &
-E2E_PIDS+=($!)
-a11y_up() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress; }
-wait_for 10 a11y_up || fail "no accessibility bus"
+start_desktop bus wm a11y
 
 start_program() { # dir [command before the program...]: its pid in $PROGRAM, its window in $WINDOW
   local dir=$1

@@ -3,9 +3,10 @@
 # xfce-notifyd, or failing-notifications: one that cannot start), a tray host
 # (trayer, or panel: xfce4-panel), a window manager (wm or wm=openbox,
 # wm=xfwm4, wm=metacity, wm=fluxbox, wm=kwin_x11; its process in WM_PID), KDE Plasma's shell
-# (plasma), GNOME Shell with its AppIndicator extension (gnome) and a sound
+# (plasma), GNOME Shell with its AppIndicator extension (gnome), a sound
 # server with a null sink (audio: PulseAudio, or
-# audio=pipewire: PipeWire with its PulseAudio server). Everything started here is
+# audio=pipewire: PipeWire with its PulseAudio server) and the accessibility
+# bus with a screen reader's switch on (a11y). Everything started here is
 # stopped on exit. Source it, then call start_desktop with the parts the test
 # needs, in the order they start, and start_parts for any that come later.
 
@@ -230,6 +231,17 @@ start_parts() {
         ;;
       gnome)
         start_gnome_shell
+        ;;
+      a11y)
+        # The accessibility bus, after bus, with the switch a screen reader
+        # turns on (kept in a settings file of the test's own).
+        GSETTINGS_BACKEND=keyfile /usr/libexec/at-spi-bus-launcher --launch-immediately \
+          >"$E2E_TMP/a11y.log" 2>&1 &
+        E2E_PIDS+=($!)
+        wait_for 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+          org.a11y.Bus.GetAddress || fail "no accessibility bus"
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+          string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
         ;;
       audio) start_sound_server pulseaudio ;;
       audio=pipewire) start_sound_server pipewire ;;
