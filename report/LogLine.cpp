@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view ColumnGap = "   ";
 constexpr std::string_view ResetMark = "    RESET";
+constexpr std::string_view AddedMark = "    ADDED";
 // More hours than a run of the program can have, yet no overflow.
 constexpr std::size_t MostHourDigits = 9;
 
@@ -63,27 +64,30 @@ public:
         return true;
     }
 
-    // A duration as "%.2d:%.2d:%.2d" writes it. With signs, each field may
-    // carry a minus, as the fields of a negative total do.
+    // A duration as "%.2d:%.2d:%.2d" writes it. With signs, a field may
+    // carry a minus: "%.2d" puts one on each field of a negative count that
+    // is not zero ("-01:-02:-05"), and "-01:02:05" is the same amount.
     bool duration(bool withSigns, std::int64_t &seconds)
     {
         int hours, minutes, secs;
-        const int hourSign = sign(withSigns);
-        if (!number(2, MostHourDigits, hours) || !literal(":"))
+        bool negative = false;
+        if (!sign(withSigns, negative) || !number(2, MostHourDigits, hours) || !literal(":") ||
+            !sign(withSigns, negative) || !digits(2, minutes) || minutes > 59 || !literal(":") ||
+            !sign(withSigns, negative) || !digits(2, secs) || secs > 59)
             return false;
-        const int minuteSign = sign(withSigns);
-        if (!digits(2, minutes) || minutes > 59 || !literal(":"))
-            return false;
-        const int secondSign = sign(withSigns);
-        if (!digits(2, secs) || secs > 59)
-            return false;
-        seconds =
-            hourSign * std::int64_t{hours} * 3600 + minuteSign * minutes * 60 + secondSign * secs;
+        seconds = std::int64_t{hours} * 3600 + minutes * 60 + secs;
+        if (negative)
+            seconds = -seconds;
         return true;
     }
 
 private:
-    int sign(bool allowed) { return allowed && literal("-") ? -1 : 1; }
+    bool sign(bool allowed, bool &negative)
+    {
+        if (allowed && literal("-"))
+            negative = true;
+        return true;
+    }
 
     std::string_view m_line;
     std::size_t m_pos = 0;
@@ -121,8 +125,9 @@ LogLineKind readLogLine(std::string_view line, LogRecord &record)
         return LogLineKind::Unreadable;
 
     std::int64_t run, total;
-    if (!fields.literal(ColumnGap) || !fields.duration(false, run) ||
-        run > std::numeric_limits<std::int32_t>::max() || !fields.literal(ColumnGap) ||
+    if (!fields.literal(ColumnGap) || !fields.duration(true, run) ||
+        run > std::numeric_limits<std::int32_t>::max() ||
+        run < std::numeric_limits<std::int32_t>::min() || !fields.literal(ColumnGap) ||
         !fields.duration(true, total))
         return LogLineKind::Unreadable;
     // A line whose empty task lost its blanks to an editor still reads.
@@ -132,12 +137,20 @@ LogLineKind readLogLine(std::string_view line, LogRecord &record)
     if (!isValidUtf8(task))
         return LogLineKind::Unreadable;
 
+    const bool added = task.ends_with(AddedMark);
+    // Only added time can be negative.
+    if (run < 0 && !added)
+        return LogLineKind::Unreadable;
+
     record.end = std::chrono::local_days(date) + std::chrono::hours(hour) +
                  std::chrono::minutes(minute) + std::chrono::seconds(second);
     record.run = std::chrono::seconds(run);
     record.reset = run == 0 && task.ends_with(ResetMark);
+    record.added = added;
     if (record.reset)
         task.remove_suffix(ResetMark.size());
+    else if (added)
+        task.remove_suffix(AddedMark.size());
     record.task = task;
     return LogLineKind::Record;
 }

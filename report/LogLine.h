@@ -8,10 +8,14 @@ struct LogRecord
 {
     // When the run ended: the date column, on the local clock.
     std::chrono::local_seconds end{};
+    // Of added time, the amount, which may be negative.
     std::chrono::seconds run{0};
-    // The task's name (UTF-8); a Reset's without its "    RESET".
+    // The task's name (UTF-8); a Reset's without its "    RESET", added
+    // time's without its "    ADDED".
     std::string_view task;
     bool reset = false;
+    // Time the user added by hand, not a run: it counts on its line's day.
+    bool added = false;
 };
 
 // What a line of the log is to a report.
@@ -31,5 +35,6 @@ enum class LogLineKind
 // digit, the same twice), the run and the total as "%.2d:%.2d:%.2d" (a
 // negative total carries a sign in its fields), three blanks between the
 // columns and a task text of valid UTF-8; no zero byte anywhere. A Reset is a
-// record of no run whose task ends in "    RESET".
+// record of no run whose task ends in "    RESET". Added time is a record
+// whose task ends in "    ADDED"; its run may be negative, as a total is.
 LogLineKind readLogLine(std::string_view line, LogRecord &record);

@@ -9,6 +9,11 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 LogReader::LogReader(ReportTotals &totals) : m_totals(totals) {}
 
+LogReader::LogReader(ReportTotals &totals, LogMerge &merge, std::size_t log)
+    : m_totals(totals), m_merge(&merge), m_log(log)
+{
+}
+
 void LogReader::feed(std::string_view chunk)
 {
     m_lines.feed(chunk, [this](std::string_view line, bool whole) { readLine(line, whole); });
@@ -36,7 +41,8 @@ void LogReader::readLine(std::string_view line, bool whole)
     LogRecord record;
     const LogLineKind kind = whole ? readLogLine(line, record) : LogLineKind::Unreadable;
     if (kind == LogLineKind::Record) {
-        m_totals.add(record);
+        if (!m_merge || m_merge->counts(record, m_log))
+            m_totals.add(record);
     } else if (kind == LogLineKind::Unreadable) {
         ++m_unreadable;
         if (m_firstUnreadable == 0)

@@ -2,6 +2,7 @@
 
 #include "FileStore.h"
 #include "LineSplitter.h"
+#include "LogMerge.h"
 #include "ReportTotals.h"
 
 #include <cstdint>
@@ -15,6 +16,9 @@ class LogReader
 {
 public:
     explicit LogReader(ReportTotals &totals);
+    // One of several logs, number log of them, whose shared lines merge
+    // counts once.
+    LogReader(ReportTotals &totals, LogMerge &merge, std::size_t log);
 
     void feed(std::string_view chunk);
     // Reads the last line when the bytes ended without a line end.
@@ -32,6 +36,8 @@ private:
     void readLine(std::string_view line, bool whole);
 
     ReportTotals &m_totals;
+    LogMerge *m_merge = nullptr;
+    std::size_t m_log = 0;
     LineSplitter m_lines;
     std::uint64_t m_lineNumber = 0;
     std::uint64_t m_unreadable = 0;

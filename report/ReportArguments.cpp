@@ -11,6 +11,17 @@ std::string quoted(std::string_view text)
     return "\"" + std::string(text) + "\"";
 }
 
+std::optional<ReportForm> formOption(std::string_view argument)
+{
+    if (argument == "--csv")
+        return ReportForm::Csv;
+    if (argument == "--json")
+        return ReportForm::Json;
+    if (argument == "--html")
+        return ReportForm::Html;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::variant<ReportRequest, std::string>
@@ -19,17 +30,26 @@ readReportArguments(const std::vector<std::string_view> &arguments, local_days t
     ReportRequest request;
     std::optional<Period> named;
     std::optional<local_days> from, to;
+    bool formOptionGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        const bool takesValue = argument == "--from" || argument == "--to" || argument == "--log";
+        const bool takesValue = argument == "--from" || argument == "--to" || argument == "--log" ||
+                                argument == "--output";
         if (takesValue && i + 1 == arguments.size())
             return std::string(argument) + " needs a value";
-        if (argument == "--csv") {
-            request.csv = true;
+        if (const std::optional<ReportForm> form = formOption(argument)) {
+            if (formOptionGiven && request.form != *form)
+                return "one form only, please: --csv, --json or --html";
+            request.form = *form;
+            formOptionGiven = true;
         } else if (argument == "--raw") {
             request.raw = true;
         } else if (argument == "--log") {
-            request.log = std::filesystem::path(arguments[++i]);
+            request.logs.emplace_back(arguments[++i]);
+        } else if (argument == "--output") {
+            if (request.output)
+                return "one --output only, please";
+            request.output = std::filesystem::path(arguments[++i]);
         } else if (argument == "--from" || argument == "--to") {
             const std::string_view value = arguments[++i];
             const std::optional<local_days> day = readDateText(value);
@@ -50,8 +70,10 @@ readReportArguments(const std::vector<std::string_view> &arguments, local_days t
                    " (periods: today, week, month, all, --from D --to D)";
         }
     }
-    if (request.raw && !request.csv)
+    if (request.raw && request.form != ReportForm::Csv)
         return "--raw goes with --csv";
+    if (request.output && request.form != ReportForm::Html)
+        return "--output goes with --html";
     if (from.has_value() != to.has_value())
         return from ? "--from needs --to as well" : "--to needs --from as well";
     if (from && named)

@@ -58,6 +58,15 @@ void ReportTotals::add(const LogRecord &record)
     // Every record gives its task its place, also one outside the period.
     const std::size_t task = taskNumber(record.task);
     const local_days endDay = floor<Days>(record.end);
+    if (record.added) {
+        if (!m_period.contains(endDay))
+            return;
+        Cell &c = cell(endDay, task);
+        c.time += record.run;
+        c.added = true;
+        c.addedTime += record.run;
+        return;
+    }
     if (record.reset || record.run == seconds(0)) {
         if (!m_period.contains(endDay))
             return;
@@ -99,7 +108,7 @@ std::vector<ReportTotals::Day> ReportTotals::days() const
         const local_days day = dayOfKey(key);
         if (out.empty() || out.back().date != day)
             out.push_back({day, {}});
-        out.back().tasks.push_back({taskOfKey(key), c.time, c.run, c.reset});
+        out.back().tasks.push_back({taskOfKey(key), c.time, c.run, c.reset, c.added, c.addedTime});
     }
     return out;
 }

@@ -30,7 +30,8 @@ public:
     // seconds) before, and it is split at every local midnight in between,
     // so a day of a change of summer time holds 23 or 25 hours. A run of no
     // time counts on its end's day. A Reset adds no time; it marks its task
-    // on its day.
+    // on its day. Added time counts whole on its line's day, and is marked
+    // there.
     void add(const LogRecord &record);
 
     struct TaskDay
@@ -40,6 +41,9 @@ public:
         // A run counted on this day, if only one of no time.
         bool run = false;
         bool reset = false;
+        // Time added by hand counted on this day, and its sum (in time).
+        bool added = false;
+        std::chrono::seconds addedTime{0};
         bool operator==(const TaskDay &) const = default;
     };
     struct Day
@@ -48,7 +52,7 @@ public:
         std::vector<TaskDay> tasks;
         bool operator==(const Day &) const = default;
     };
-    // The days of the period with a run or a Reset, by date; on each, its
+    // The days of the period with a run, a Reset or added time, by date; on each, its
     // tasks in their order.
     std::vector<Day> days() const;
 
@@ -61,6 +65,8 @@ private:
         std::chrono::seconds time{0};
         bool run = false;
         bool reset = false;
+        bool added = false;
+        std::chrono::seconds addedTime{0};
     };
     // Finds a task's name without copying it.
     struct NameHash

@@ -13,9 +13,10 @@ struct ArgumentsCase
     const char *name;
     std::vector<std::string_view> arguments;
     Period period;
-    bool csv = false;
-    std::optional<std::filesystem::path> log = std::nullopt;
+    ReportForm form = ReportForm::Table;
+    std::vector<std::filesystem::path> logs = {};
     bool raw = false;
+    std::optional<std::filesystem::path> output = std::nullopt;
     friend void PrintTo(const ArgumentsCase &c, std::ostream *os) { *os << c.name; }
 };
 
@@ -30,9 +31,10 @@ TEST_P(GoodArguments, GiveTheRequest)
     ASSERT_TRUE(std::holds_alternative<ReportRequest>(read)) << std::get<std::string>(read);
     const ReportRequest &request = std::get<ReportRequest>(read);
     EXPECT_EQ(request.period, c.period);
-    EXPECT_EQ(request.csv, c.csv);
-    EXPECT_EQ(request.log, c.log);
+    EXPECT_EQ(request.form, c.form);
+    EXPECT_EQ(request.logs, c.logs);
     EXPECT_EQ(request.raw, c.raw);
+    EXPECT_EQ(request.output, c.output);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,11 +56,33 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"CsvAndLog",
                       {"--csv", "week", "--log", "/tmp/my log.txt"},
                       Period::between(date(2024, 5, 13), date(2024, 5, 19)),
-                      true,
-                      "/tmp/my log.txt"},
-        ArgumentsCase{"LogNamedLikeAnOption", {"--log", "--csv"}, Period::all(), false, "--csv"},
-        ArgumentsCase{"CsvTwice", {"--csv", "--csv"}, Period::all(), true},
-        ArgumentsCase{"RawCsv", {"--raw", "--csv"}, Period::all(), true, std::nullopt, true}),
+                      ReportForm::Csv,
+                      {"/tmp/my log.txt"}},
+        ArgumentsCase{"LogNamedLikeAnOption",
+                      {"--log", "--csv"},
+                      Period::all(),
+                      ReportForm::Table,
+                      {"--csv"}},
+        ArgumentsCase{"CsvTwice", {"--csv", "--csv"}, Period::all(), ReportForm::Csv},
+        ArgumentsCase{"RawCsv", {"--raw", "--csv"}, Period::all(), ReportForm::Csv, {}, true},
+        ArgumentsCase{"Json",
+                      {"week", "--json"},
+                      Period::between(date(2024, 5, 13), date(2024, 5, 19)),
+                      ReportForm::Json},
+        ArgumentsCase{"Html", {"--html"}, Period::all(), ReportForm::Html},
+        ArgumentsCase{"HtmlIntoAFile",
+                      {"--output", "/tmp/week.html", "--html"},
+                      Period::all(),
+                      ReportForm::Html,
+                      {},
+                      false,
+                      "/tmp/week.html"},
+        ArgumentsCase{
+            "LogsInTheirOrder",
+            {"--log", "/b/log.txt", "today", "--log", "/a/log.txt", "--log", "/b/log.txt"},
+            Period::dayOf(Today),
+            ReportForm::Table,
+            {"/b/log.txt", "/a/log.txt", "/b/log.txt"}}),
     [](const testing::TestParamInfo<ArgumentsCase> &info) { return std::string(info.param.name); });
 
 struct BadCase
@@ -89,9 +113,18 @@ INSTANTIATE_TEST_SUITE_P(
             {"year"},
             "unknown report argument \"year\" (periods: today, week, month, all, --from D --to D)"},
         BadCase{"UnknownOption",
-                {"--json"},
-                "unknown report argument \"--json\" (periods: today, week, month, all, --from D "
+                {"--xml"},
+                "unknown report argument \"--xml\" (periods: today, week, month, all, --from D "
                 "--to D)"},
+        BadCase{"TwoForms", {"--csv", "--json"}, "one form only, please: --csv, --json or --html"},
+        BadCase{
+            "HtmlAndCsv", {"--html", "--csv"}, "one form only, please: --csv, --json or --html"},
+        BadCase{"RawWithJson", {"--json", "--raw"}, "--raw goes with --csv"},
+        BadCase{"OutputWithoutHtml", {"--csv", "--output", "a.html"}, "--output goes with --html"},
+        BadCase{"OutputTwice",
+                {"--html", "--output", "a.html", "--output", "b.html"},
+                "one --output only, please"},
+        BadCase{"OutputWithoutValue", {"--html", "--output"}, "--output needs a value"},
         BadCase{
             "TwoPeriods", {"today", "week"}, "one period only, please: today, week, month or all"},
         BadCase{"NoSuchDay",
