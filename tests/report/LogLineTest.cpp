@@ -75,6 +75,54 @@ TEST(ResetLine, IsARecordOfItsTaskWithNoTime)
     EXPECT_EQ(record.run, seconds(0));
 }
 
+struct AddedCase
+{
+    const char *name;
+    std::string run;
+    long long seconds;
+    friend void PrintTo(const AddedCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class AddedLine : public testing::TestWithParam<AddedCase>
+{
+};
+
+// Time added by hand, or taken away: the run column is the amount.
+TEST_P(AddedLine, IsARecordOfItsAmount)
+{
+    const AddedCase &c = GetParam();
+    const std::string line = "2024-05-01 14:03:07   " + c.run + "   00:00:00   Fix    ADDED";
+    LogRecord record;
+    ASSERT_EQ(readLogLine(line, record), LogLineKind::Record) << line;
+    EXPECT_TRUE(record.added);
+    EXPECT_FALSE(record.reset);
+    EXPECT_EQ(record.task, "Fix");
+    EXPECT_EQ(record.run, seconds(c.seconds));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddedLine,
+    testing::Values(AddedCase{"Added", "00:30:00", 1800},
+                    AddedCase{"TakenAwayWithOneSign", "-01:02:05", -3725},
+                    AddedCase{"TakenAwayUnderAnHour", "-00:30:00", -1800},
+                    // As "%.2d" writes each field of a negative count.
+                    AddedCase{"TakenAwayWithASignInEachField", "-01:-02:-05", -3725},
+                    AddedCase{"TakenAwayMinutesOnly", "00:-30:00", -1800},
+                    AddedCase{"Nothing", "00:00:00", 0},
+                    AddedCase{"HundredHours", "-100:00:00", -360000}),
+    [](const testing::TestParamInfo<AddedCase> &info) { return std::string(info.param.name); });
+
+TEST(AddedLine, ReadsAsTheLogWritesAnAmountTakenAway)
+{
+    const std::string line =
+        ActivityLog::recordLine({2024, 5, 1, 14, 3, 7}, "Звіт    ADDED", -3725, -3725);
+    LogRecord record;
+    ASSERT_EQ(readLogLine(line, record), LogLineKind::Record) << line;
+    EXPECT_TRUE(record.added);
+    EXPECT_EQ(record.task, "Звіт");
+    EXPECT_EQ(record.run, seconds(-3725));
+}
+
 TEST(SpecialLines, HeaderAndBlankLinesAreNoRecords)
 {
     LogRecord record;
@@ -135,6 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"RunMinutes60", "2024-05-01 14:03:07   00:60:00   00:02:05   Fix"},
         DamagedCase{"RunOneDigitSeconds", "2024-05-01 14:03:07   00:00:5   00:02:05   Fix"},
         DamagedCase{"NegativeRun", "2024-05-01 14:03:07   -01:00:00   00:02:05   Fix"},
+        DamagedCase{"NegativeRunInItsMinutes", "2024-05-01 14:03:07   00:-30:00   00:02:05   Fix"},
+        DamagedCase{"AddedBeyondAnyCount",
+                    "2024-05-01 14:03:07   -596524:00:00   00:02:05   Fix    ADDED"},
         DamagedCase{"RunBeyondAnyCount", "2024-05-01 14:03:07   596524:00:00   00:02:05   Fix"},
         DamagedCase{"TenDigitHours", "2024-05-01 14:03:07   1000000000:00:00   00:02:05   Fix"},
         DamagedCase{"RunInMinutes", "2024-05-01 14:03:07   25   00:02:05   Fix"},

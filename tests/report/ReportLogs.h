@@ -70,6 +70,12 @@ inline std::string resetLine(const LocalTime &when, std::string_view task)
     return ActivityLog::recordLine(when, std::string(task) + "    RESET", 0, 0) + "\r\n";
 }
 
+// Time added by hand: the run column is the amount.
+inline std::string addedLine(const LocalTime &when, std::string_view task, std::int32_t amount)
+{
+    return ActivityLog::recordLine(when, std::string(task) + "    ADDED", amount, amount) + "\r\n";
+}
+
 inline const std::string LogHeader = std::string(ActivityLog::Header) + "\r\n";
 
 // The log's bytes read whole into totals of the period.

@@ -61,6 +61,25 @@ TEST(Table, TimesLineUpOnATerminal)
         std::string::npos);
 }
 
+TEST(Table, NamesTheLogsItWasGiven)
+{
+    EXPECT_EQ(reportTable(totalsOf(LogHeader + logLine({2024, 5, 8, 10, 0, 0}, "Fix", 60)),
+                          {"/home/me/log.txt", "/sync/desk\x1B[2J/log.txt"}),
+              "Logs read\n"
+              "  /home/me/log.txt\n"
+              "  /sync/desk?[2J/log.txt\n"
+              "\n"
+              "2024-05-08 Wed\n"
+              "  Fix        0:01:00\n"
+              "  Day total  0:01:00\n"
+              "\n"
+              "2024-05-08\n"
+              "  Fix        0:01:00\n"
+              "  Total      0:01:00\n");
+    // Nothing to list, and so no heading either.
+    EXPECT_EQ(reportTable(totalsOf(LogHeader), {"a", "b"}), "");
+}
+
 struct TableCase
 {
     const char *name;
@@ -117,7 +136,22 @@ INSTANTIATE_TEST_SUITE_P(
                               "2024-05-08\n"
                               "  (no task)  0:01:00\n"
                               "  a?[2Jb?c   0:01:00\n"
-                              "  Total      0:02:00\n"}),
+                              "  Total      0:02:00\n"},
+                    TableCase{"TimeAddedAndTakenAway",
+                              logLine({2024, 5, 8, 10, 0, 0}, "Fix", 600) +
+                                  addedLine({2024, 5, 8, 11, 0, 0}, "Fix", 3600) +
+                                  addedLine({2024, 5, 8, 11, 0, 0}, "Mail", -5405) +
+                                  resetLine({2024, 5, 8, 12, 0, 0}, "Mail"),
+                              Period::all(),
+                              "2024-05-08 Wed\n"
+                              "  Fix         1:10:00  (added)\n"
+                              "  Mail       -1:30:05  (reset, added)\n"
+                              "  Day total  -0:20:05\n"
+                              "\n"
+                              "2024-05-08\n"
+                              "  Fix         1:10:00\n"
+                              "  Mail       -1:30:05\n"
+                              "  Total      -0:20:05\n"}),
     [](const testing::TestParamInfo<TableCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 using namespace std::chrono;
@@ -14,12 +15,16 @@ struct Cell
     std::string task;
     long long seconds;
     bool reset = false;
+    // The time added by hand, when some was.
+    std::optional<long long> added = std::nullopt;
     bool operator==(const Cell &) const = default;
     friend void PrintTo(const Cell &c, std::ostream *os)
     {
         const year_month_day d(c.date);
         *os << int(d.year()) << "-" << unsigned(d.month()) << "-" << unsigned(d.day()) << " "
             << c.task << " " << c.seconds << (c.reset ? " reset" : "");
+        if (c.added)
+            *os << " added " << *c.added;
     }
 };
 
@@ -28,7 +33,8 @@ std::vector<Cell> cellsOf(const ReportTotals &totals)
     std::vector<Cell> cells;
     for (const ReportTotals::Day &d : totals.days()) {
         for (const ReportTotals::TaskDay &t : d.tasks)
-            cells.push_back({d.date, totals.taskName(t.task), t.time.count(), t.reset});
+            cells.push_back({d.date, totals.taskName(t.task), t.time.count(), t.reset,
+                             t.added ? std::optional(t.addedTime.count()) : std::nullopt});
     }
     return cells;
 }
@@ -116,6 +122,29 @@ INSTANTIATE_TEST_SUITE_P(
                    {}},
         // Tasks come in the order of their first line in the log, the lines
         // outside the period included, not in the order of the days.
+        TotalsCase{"AddedTimeCountsWholeOnItsDay",
+                   logLine({2024, 5, 1, 10, 0, 0}, "Fix", 3600) +
+                       addedLine({2024, 5, 2, 0, 10, 0}, "Fix", 7200) +
+                       addedLine({2024, 5, 2, 0, 20, 0}, "Fix", 60),
+                   Period::all(),
+                   {{date(2024, 5, 1), "Fix", 3600}, {date(2024, 5, 2), "Fix", 7260, false, 7260}}},
+        TotalsCase{"TimeTakenAwayByHand",
+                   logLine({2024, 5, 1, 10, 0, 0}, "Fix", 3600) +
+                       addedLine({2024, 5, 1, 18, 0, 0}, "Fix", -1800) +
+                       addedLine({2024, 5, 1, 18, 0, 0}, "Mail", -600),
+                   Period::all(),
+                   {{date(2024, 5, 1), "Fix", 1800, false, -1800},
+                    {date(2024, 5, 1), "Mail", -600, false, -600}}},
+        TotalsCase{"AddedTimeOutsideThePeriod",
+                   addedLine({2024, 4, 30, 23, 59, 59}, "Old", 600) +
+                       addedLine({2024, 5, 1, 0, 0, 0}, "Fix", 600),
+                   Period::dayOf(date(2024, 5, 1)),
+                   {{date(2024, 5, 1), "Fix", 600, false, 600}}},
+        TotalsCase{"AddedAndResetOnOneDay",
+                   addedLine({2024, 5, 1, 9, 0, 0}, "Fix", 600) +
+                       resetLine({2024, 5, 1, 10, 0, 0}, "Fix"),
+                   Period::all(),
+                   {{date(2024, 5, 1), "Fix", 600, true, 600}}},
         TotalsCase{"OrderOfFirstAppearance",
                    logLine({2024, 4, 1, 10, 0, 0}, "Zeta", 60) +
                        logLine({2024, 5, 1, 9, 0, 0}, "Alpha", 60) +
