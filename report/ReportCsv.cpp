@@ -29,7 +29,7 @@ std::string reportCsv(const ReportTotals &totals, CsvNames names)
     for (const ReportTotals::Day &day : totals.days()) {
         const std::string date = dateText(day.date);
         for (const ReportTotals::TaskDay &task : day.tasks) {
-            if (!task.run)
+            if (!task.run && !task.added)
                 continue;
             out += date;
             out += ',';

@@ -24,7 +24,8 @@ enum class CsvNames
 };
 
 // The report as RFC 4180 CSV in UTF-8: the header row "date,task,seconds",
-// then one row per day and task with a run (YYYY-MM-DD, the task's name, the
-// whole seconds), by date, then in the tasks' order. Resets are left out.
+// then one row per day and task with a run or added time (YYYY-MM-DD, the
+// task's name, the whole seconds), by date, then in the tasks' order. Resets
+// are left out.
 // Every record ends in CR LF.
 std::string reportCsv(const ReportTotals &totals, CsvNames names = CsvNames::Defused);

@@ -40,6 +40,7 @@ svg.chart { display: block; margin-bottom: 0.5em; }
 svg.chart text { font-size: 11px; fill: #444; }
 svg.chart line { stroke: #ccc; stroke-width: 1; }
 svg.chart line.base { stroke: #666; }
+svg.chart rect.bar { shape-rendering: crispEdges; }
 ul.legend { list-style: none; padding: 0; margin: 0 0 1em; }
 ul.legend li { display: inline-block; margin: 0 1.2em 0.3em 0; }
 ul.legend span { display: inline-block; width: 0.8em; height: 0.8em; margin-right: 0.3em; }
@@ -52,10 +53,12 @@ tr.total td { border-top: 1px solid #999; }
 td.marker { color: #777; font-size: 0.9em; }
 @page { size: A4 portrait; margin: 12mm; }
 @media print {
-  body { margin: 0; font-size: 7.5pt; }
-  svg.chart { width: 100%; height: auto; max-height: 80mm; }
-  div.days { column-count: 3; column-width: auto; column-gap: 6mm; }
-  table { margin-bottom: 2mm; }
+  body { margin: 0; font-size: 7pt; line-height: 1.15; }
+  h1 { font-size: 11pt; }
+  svg.chart { width: 100%; height: auto; max-height: 65mm; }
+  div.days { column-count: 4; column-width: auto; column-gap: 5mm; }
+  table { margin-bottom: 1.5mm; }
+  td { padding: 0 0.4em 0 0; }
   ul.legend { margin-bottom: 2mm; }
 }
 )";
