@@ -42,9 +42,10 @@ std::optional<std::string> commandLineAnswer(int argc, const char *const argv[])
                 "       hourwick --start | --stop | --toggle | --show\n"
                 "       hourwick --status [--json]\n"
                 "       hourwick --autostart on|off|status\n"
-                "       hourwick --report [today|week|month|all] [--csv [--raw]] [--log FILE]\n"
-                "       hourwick --report --from YYYY-MM-DD --to YYYY-MM-DD [--csv [--raw]]\n"
-                "                [--log FILE]\n"
+                "       hourwick --report [today|week|month|all] [FORM] [--log FILE]...\n"
+                "       hourwick --report --from YYYY-MM-DD --to YYYY-MM-DD [FORM]\n"
+                "                [--log FILE]...\n"
+                "       FORM: --csv [--raw] | --json | --html [--output FILE]\n"
                 "A small desktop time tracker. With no argument it opens its window; one\n"
                 "copy runs at a time.\n"
                 "  --start, --stop   Start or Stop in the copy that runs, as its buttons do;\n"
@@ -58,10 +59,13 @@ std::optional<std::string> commandLineAnswer(int argc, const char *const argv[])
                 "  --autostart       start the program at login (on) or no more (off), or\n"
                 "                    tell which (status)\n"
                 "  --report          print the time per day and task from the log, as a\n"
-                "                    table or as CSV\n"
+                "                    table, as CSV, as JSON or as an HTML page with a chart\n"
                 "  --raw             with --csv, the task names as logged: else a name that\n"
                 "                    begins with = + - @, a tab or a CR gets a ' before it,\n"
-                "                    so that a spreadsheet takes it for text\n" +
+                "                    so that a spreadsheet takes it for text\n"
+                "  --output FILE     with --html, write the page into FILE\n"
+                "  --log FILE        read this log instead of the program's own; given more\n"
+                "                    than once, all of them, a line two of them hold once\n" +
                 std::string(ProgramIdentity::MoreHelp) + "\n");
         if (argument == "--version")
             return std::string(ProgramIdentity::Name) + " " + ProgramIdentity::Version + "\n";

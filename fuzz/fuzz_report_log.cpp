@@ -2,11 +2,15 @@
 // the same totals however the bytes come in chunks, every second of the runs
 // that read counted once on the days they covered (from the first instant
 // of each day to that of the next, each line's time the first instant its
-// clock reads), and a period's totals those of its days.
+// clock reads), time added by hand counted whole on its line's day, a
+// period's totals those of its days, and two logs that share lines counted
+// as one.
 #include "LineSplitter.h"
 #include "LogLine.h"
 #include "LogReader.h"
 #include "ReportCsv.h"
+#include "ReportHtml.h"
+#include "ReportJson.h"
 #include "ReportTable.h"
 
 #include <cstdint>
@@ -33,10 +37,38 @@ Reading read(std::string_view bytes, std::size_t chunk, Period period)
     for (std::size_t at = 0; at < bytes.size(); at += chunk)
         reader.feed(bytes.substr(at, chunk));
     reader.finish();
-    // Neither form may fail on what was read.
+    // No form may fail on what was read.
     reportTable(totals);
     reportCsv(totals);
+    reportJson(totals, {"log.txt"});
+    reportHtml(totals, {"log.txt"});
     return {totals.days(), reader.unreadableLines(), reader.firstUnreadableLine()};
+}
+
+// The days of logs read one after another, their shared lines once.
+std::vector<ReportTotals::Day> merged(const std::vector<std::string_view> &logs)
+{
+    ReportTotals totals(Period::all());
+    LogMerge merge;
+    for (std::size_t i = 0; i < logs.size(); ++i) {
+        LogReader reader(totals, merge, i);
+        reader.feed(logs[i]);
+        reader.finish();
+    }
+    return totals.days();
+}
+
+// The bytes up to the end of their count-th line, or all of them.
+std::string_view firstLines(std::string_view bytes, std::size_t count)
+{
+    std::size_t end = 0;
+    for (; count > 0 && end < bytes.size(); --count) {
+        const std::size_t next = bytes.find_first_of("\r\n", end);
+        if (next == std::string_view::npos)
+            return bytes;
+        end = next + (bytes.substr(next, 2) == "\r\n" ? 2 : 1);
+    }
+    return bytes.substr(0, end);
 }
 
 // The first instant at which the clock reads the time or later: also none
@@ -63,6 +95,16 @@ void checkRun(const LogRecord &record, std::map<local_days, seconds> &byDay)
         std::abort();
     ReportTotals totals(Period::all(), zone);
     totals.add(record);
+    if (record.added) {
+        const local_days day = floor<days>(record.end);
+        const std::vector<ReportTotals::Day> counted = totals.days();
+        if (counted.size() != 1 || counted[0].date != day || counted[0].tasks.size() != 1 ||
+            counted[0].tasks[0].time != record.run || counted[0].tasks[0].addedTime != record.run ||
+            !counted[0].tasks[0].added)
+            std::abort();
+        byDay[day] += record.run;
+        return;
+    }
     if (record.reset || record.run == seconds(0))
         return;
     const sys_seconds start = end - record.run;
@@ -127,15 +169,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::map<local_days, seconds> countedByDay;
     for (const ReportTotals::Day &day : whole.days) {
         for (const ReportTotals::TaskDay &task : day.tasks) {
-            if (task.time < seconds(0) || (task.reset && !task.run && task.time != seconds(0)))
+            // Only time added by hand may take some away.
+            const seconds run = task.time - task.addedTime;
+            if (run < seconds(0) || (task.reset && !task.run && run != seconds(0)) ||
+                (!task.added && task.addedTime != seconds(0)))
                 std::abort();
             counted += task.time;
-            if (task.time > seconds(0))
-                countedByDay[day.date] += task.time;
+            countedByDay[day.date] += task.time;
         }
     }
     // The whole log's reading, one zone asked all along, as its lines alone.
+    std::erase_if(countedByDay, [](const auto &day) { return day.second == seconds(0); });
+    std::erase_if(runsByDay, [](const auto &day) { return day.second == seconds(0); });
     if (counted != runs || countedByDay != runsByDay)
+        std::abort();
+
+    // The log merged with itself, or with its first lines, is the log.
+    if (merged({bytes, bytes}) != whole.days ||
+        merged({firstLines(bytes, data[0] % 8), bytes}) != whole.days)
         std::abort();
 
     if (whole.days.empty())

@@ -13,7 +13,7 @@ struct CommandLineCase
 {
     const char *name;
     std::vector<const char *> arguments; // after the program's name
-    std::optional<std::string> answer; // none: the program starts
+    std::optional<std::string> answer;   // none: the program starts
 };
 
 void PrintTo(const CommandLineCase &c, std::ostream *os)
@@ -50,12 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CommandLineCase{"None", {}, std::nullopt},
                     CommandLineCase{"Help", {"--help"}, Help},
                     CommandLineCase{"Version", {"--version"}, Version},
-                    CommandLineCase{"ToolkitOptionsAreNotOurs", {"-reverse", "-style", "fusion"}, std::nullopt},
+                    CommandLineCase{
+                        "ToolkitOptionsAreNotOurs", {"-reverse", "-style", "fusion"}, std::nullopt},
                     CommandLineCase{"SingleDashIsNotHelp", {"-help"}, std::nullopt},
                     CommandLineCase{"NearMissIsIgnored", {"--versions"}, std::nullopt},
                     CommandLineCase{"HelpAfterOtherArguments", {"-reverse", "--help"}, Help},
                     CommandLineCase{"FirstOfTheTwoWins", {"--version", "--help"}, Version}),
-    [](const testing::TestParamInfo<CommandLineCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CommandLineCase> &info) {
+        return std::string(info.param.name);
+    });
 
 TEST(Help, NamesTheReport)
 {
@@ -63,8 +66,7 @@ TEST(Help, NamesTheReport)
     const std::optional<std::string> help = commandLineAnswer(2, argv);
     ASSERT_TRUE(help.has_value());
     EXPECT_NE(
-        help->find(
-            "\n       hourwick --report [today|week|month|all] [--csv [--raw]] [--log FILE]\n"),
+        help->find("\n       hourwick --report [today|week|month|all] [FORM] [--log FILE]...\n"),
         std::string::npos)
         << *help;
 }
@@ -74,10 +76,10 @@ TEST(Help, ListsEveryMode)
     const char *argv[] = {"hourwick", "--help"};
     const std::optional<std::string> help = commandLineAnswer(2, argv);
     ASSERT_TRUE(help.has_value());
-    for (const char *synopsis : {"\n       hourwick --start | --stop | --toggle | --show\n",
-                                 "\n       hourwick --status [--json]\n",
-                                 "\n       hourwick --autostart on|off|status\n",
-                                 "\n       hourwick --report --from YYYY-MM-DD --to YYYY-MM-DD"})
+    for (const char *synopsis :
+         {"\n       hourwick --start | --stop | --toggle | --show\n",
+          "\n       hourwick --status [--json]\n", "\n       hourwick --autostart on|off|status\n",
+          "\n       hourwick --report --from YYYY-MM-DD --to YYYY-MM-DD"})
         EXPECT_NE(help->find(synopsis), std::string::npos) << synopsis << " in\n" << *help;
     // Each mode is told in a line of its own.
     for (const char *mode : {"\n  --start, --stop ", "\n  --toggle ", "\n  --show ",
@@ -170,23 +172,29 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"AutostartOn", {"--autostart", "on"}, AutostartRequest::On},
         ControlCase{"AutostartOff", {"--autostart", "off"}, AutostartRequest::Off},
         ControlCase{"AutostartStatus", {"--autostart", "status"}, AutostartRequest::Status},
-        ControlCase{"AutostartWithoutValue", {"--autostart"},
-                    error("--autostart takes on, off or status")},
-        ControlCase{"AutostartOtherValue", {"--autostart", "yes"},
+        ControlCase{
+            "AutostartWithoutValue", {"--autostart"}, error("--autostart takes on, off or status")},
+        ControlCase{"AutostartOtherValue",
+                    {"--autostart", "yes"},
                     error("--autostart takes on, off or status")},
         // The value is not a mode of its own.
-        ControlCase{"AutostartValueIsNoMode", {"--autostart", "--start"},
+        ControlCase{"AutostartValueIsNoMode",
+                    {"--autostart", "--start"},
                     error("--autostart and --start cannot be given together")},
-        ControlCase{"TwoModes", {"--start", "--stop"},
+        ControlCase{"TwoModes",
+                    {"--start", "--stop"},
                     error("--start and --stop cannot be given together")},
-        ControlCase{"SameModeTwice", {"--toggle", "--toggle"},
+        ControlCase{"SameModeTwice",
+                    {"--toggle", "--toggle"},
                     error("--toggle and --toggle cannot be given together")},
-        ControlCase{"JsonWithoutStatus", {"--start", "--json"},
-                    error("--json goes with --status only")},
+        ControlCase{
+            "JsonWithoutStatus", {"--start", "--json"}, error("--json goes with --status only")},
         ControlCase{"StrayArgument", {"--stop", "now"}, error("--stop takes no argument now")},
-        ControlCase{"ToolkitOptionIsStray", {"-style", "fusion", "--status"},
+        ControlCase{"ToolkitOptionIsStray",
+                    {"-style", "fusion", "--status"},
                     error("--status takes no argument -style")},
-        ControlCase{"AutostartStray", {"--autostart", "on", "later"},
+        ControlCase{"AutostartStray",
+                    {"--autostart", "on", "later"},
                     error("--autostart takes no argument later")}),
     [](const testing::TestParamInfo<ControlCase> &info) { return std::string(info.param.name); });
 

@@ -504,12 +504,12 @@ TEST_F(ReportProgram, HelpNamesTheReport)
 {
     const Outcome help = run(program, {"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(
-        help.out.find("hourwick --report [today|week|month|all] [--csv [--raw]] [--log FILE]\n"),
-        std::string::npos)
+    EXPECT_NE(help.out.find("hourwick --report [today|week|month|all] [FORM] [--log FILE]...\n"),
+              std::string::npos)
         << help.out;
-    EXPECT_NE(help.out.find("hourwick --report --from YYYY-MM-DD --to YYYY-MM-DD [--csv [--raw]]\n"
-                            "                [--log FILE]\n"),
+    EXPECT_NE(help.out.find("hourwick --report --from YYYY-MM-DD --to YYYY-MM-DD [FORM]\n"
+                            "                [--log FILE]...\n"
+                            "       FORM: --csv [--raw] | --json | --html [--output FILE]\n"),
               std::string::npos);
     EXPECT_NE(help.out.find("  --raw "), std::string::npos) << help.out;
 }
