@@ -31,6 +31,10 @@ constexpr int AxisWidth = 48;
 constexpr int SlotWidth = 36;
 constexpr int BarWidth = 24;
 constexpr int LabelHeight = 36;
+// A chart of up to a year shows every day of it, those without time too; a
+// longer one only the days with time, or stray dates decades apart would
+// give a chart of thousands of empty days.
+constexpr long long MostEmptySlots = 366;
 
 constexpr std::string_view Style = R"(
 body { font-family: sans-serif; font-size: 11pt; color: #222; margin: 1.5em; }
@@ -110,7 +114,9 @@ public:
 
     std::string svg() const
     {
-        const long long slots = (m_last - m_first).count() + 1;
+        const long long span = (m_last - m_first).count() + 1;
+        const bool everyDay = span <= MostEmptySlots;
+        const long long slots = everyDay ? span : static_cast<long long>(m_days.size());
         const long long width = AxisWidth + slots * SlotWidth;
         const int height = PlotTop + PlotHeight + LabelHeight;
         const double scale = double(PlotHeight) / (m_axisHours * 3600.0);
@@ -130,7 +136,7 @@ public:
         }
         auto day = m_days.begin();
         for (long long slot = 0; slot < slots; ++slot) {
-            const local_days date = m_first + Days(slot);
+            const local_days date = everyDay ? m_first + Days(slot) : m_days[slot].date;
             const long long left = AxisWidth + slot * SlotWidth;
             const std::string x = std::to_string(left + (SlotWidth - BarWidth) / 2);
             const std::string dateString = dateText(date);

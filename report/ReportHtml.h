@@ -13,7 +13,8 @@ std::string htmlText(std::string_view text);
 
 // The report as one HTML file that needs nothing from outside it (no
 // script, no link, no address): a chart of the period in inline SVG, one bar
-// per day stacked by task, each task in its colour of a fixed palette, the
+// per day (every day of a period of up to a year, else each day with time)
+// stacked by task, each task in its colour of a fixed palette, the
 // hours on an axis, each part of a bar a <rect class="bar" data-day data-task
 // data-seconds> whose height is in proportion to its seconds; under it the
 // rows of the table. Printed, a week or a month fits one page.

@@ -170,6 +170,30 @@ TEST(Html, HoldsTheRowsOfTheTable)
         EXPECT_NE(html.find(row), std::string::npos) << row;
 }
 
+// The days under the bars: each day of a year, only those with time of longer.
+std::vector<std::string> slotDays(const std::string &html)
+{
+    static const std::regex Weekday(
+        R"re(text-anchor="middle">(Mon|Tue|Wed|Thu|Fri|Sat|Sun)</text>)re");
+    std::vector<std::string> days;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), Weekday);
+         it != std::sregex_iterator(); ++it)
+        days.push_back((*it)[1]);
+    return days;
+}
+
+TEST(Html, ChartsEveryDayOfAYearButOnlyTheDaysWithTimeOfMore)
+{
+    const std::string log = LogHeader + logLine({2024, 1, 1, 10, 0, 0}, "Fix", 600) +
+                            logLine({2024, 12, 31, 10, 0, 0}, "Fix", 600);
+    EXPECT_EQ(slotDays(reportHtml(totalsOf(log), {"log.txt"})).size(), 366u);
+    EXPECT_EQ(slotDays(reportHtml(totalsOf(log + logLine({2025, 1, 1, 10, 0, 0}, "Fix", 600)),
+                                  {"log.txt"})),
+              (std::vector<std::string>{"Mon", "Tue", "Wed"}));
+    EXPECT_EQ(slotDays(reportHtml(totalsOf(Week, WeekPeriod), {"log.txt"})),
+              (std::vector<std::string>{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"}));
+}
+
 TEST(Html, OfNoDayHasNoChart)
 {
     const std::string html =
