@@ -13,6 +13,12 @@ std::string dateText(local_days day)
     return text;
 }
 
+std::string weekdayText(local_days day)
+{
+    static constexpr const char *Names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    return Names[weekday(day).c_encoding()];
+}
+
 std::optional<local_days> readDateText(std::string_view text)
 {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-')

@@ -9,12 +9,6 @@ using namespace std::chrono;
 
 namespace {
 
-std::string weekdayText(local_days day)
-{
-    static constexpr const char *Names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    return Names[weekday(day).c_encoding()];
-}
-
 std::string periodHeading(const Period &period, const std::vector<ReportTotals::Day> &days)
 {
     std::optional<local_days> first = period.first, last = period.last;

@@ -80,12 +80,6 @@ std::string shownName(const ReportTotals &totals, std::size_t task)
     return htmlText(name.empty() ? NoTaskName : std::string_view(name));
 }
 
-std::string weekdayText(local_days day)
-{
-    static constexpr const char *Names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    return Names[weekday(day).c_encoding()];
-}
-
 class Chart
 {
 public:

@@ -9,21 +9,6 @@ using namespace std::chrono;
 
 namespace {
 
-// A task's time on a day, as the report of several logs counts it.
-struct Cell
-{
-    local_days date;
-    std::string task;
-    long long seconds;
-    bool reset = false;
-    bool operator==(const Cell &) const = default;
-    friend void PrintTo(const Cell &c, std::ostream *os)
-    {
-        *os << c.date.time_since_epoch().count() << " " << c.task << " " << c.seconds
-            << (c.reset ? " reset" : "");
-    }
-};
-
 std::vector<Cell> mergedCells(const std::vector<std::string> &logs)
 {
     ReportTotals totals(Period::all(), Utc);
@@ -33,12 +18,7 @@ std::vector<Cell> mergedCells(const std::vector<std::string> &logs)
         reader.feed(LogHeader + logs[i]);
         reader.finish();
     }
-    std::vector<Cell> cells;
-    for (const ReportTotals::Day &d : totals.days()) {
-        for (const ReportTotals::TaskDay &t : d.tasks)
-            cells.push_back({d.date, totals.taskName(t.task), t.time.count(), t.reset});
-    }
-    return cells;
+    return cellsOf(totals);
 }
 
 struct MergeCase
@@ -101,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"AddedTimeInBoth",
                   {addedLine({2024, 5, 6, 9, 0, 0}, "Fix", 600),
                    addedLine({2024, 5, 6, 9, 0, 0}, "Fix", 600)},
-                  {{date(2024, 5, 6), "Fix", 600}}},
+                  {{date(2024, 5, 6), "Fix", 600, false, 600}}},
         MergeCase{"ResetInBoth",
                   {resetLine({2024, 5, 6, 9, 0, 0}, "Fix") + Laptop,
                    resetLine({2024, 5, 6, 9, 0, 0}, "Fix")},

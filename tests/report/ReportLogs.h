@@ -7,8 +7,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Days, log lines, zones and read logs for the report's tests.
 
@@ -87,4 +90,35 @@ inline ReportTotals totalsOf(std::string_view log, Period period = Period::all()
     reader.feed(log);
     reader.finish();
     return totals;
+}
+
+// A task's time on a day, as the totals hold it.
+struct Cell
+{
+    std::chrono::local_days date;
+    std::string task;
+    long long seconds;
+    bool reset = false;
+    // The time added by hand, when some was.
+    std::optional<long long> added = std::nullopt;
+    bool operator==(const Cell &) const = default;
+    friend void PrintTo(const Cell &c, std::ostream *os)
+    {
+        const std::chrono::year_month_day d(c.date);
+        *os << int(d.year()) << "-" << unsigned(d.month()) << "-" << unsigned(d.day()) << " "
+            << c.task << " " << c.seconds << (c.reset ? " reset" : "");
+        if (c.added)
+            *os << " added " << *c.added;
+    }
+};
+
+inline std::vector<Cell> cellsOf(const ReportTotals &totals)
+{
+    std::vector<Cell> cells;
+    for (const ReportTotals::Day &d : totals.days()) {
+        for (const ReportTotals::TaskDay &t : d.tasks)
+            cells.push_back({d.date, totals.taskName(t.task), t.time.count(), t.reset,
+                             t.added ? std::optional(t.addedTime.count()) : std::nullopt});
+    }
+    return cells;
 }

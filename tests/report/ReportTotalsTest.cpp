@@ -9,36 +9,6 @@ using namespace std::chrono;
 
 namespace {
 
-struct Cell
-{
-    local_days date;
-    std::string task;
-    long long seconds;
-    bool reset = false;
-    // The time added by hand, when some was.
-    std::optional<long long> added = std::nullopt;
-    bool operator==(const Cell &) const = default;
-    friend void PrintTo(const Cell &c, std::ostream *os)
-    {
-        const year_month_day d(c.date);
-        *os << int(d.year()) << "-" << unsigned(d.month()) << "-" << unsigned(d.day()) << " "
-            << c.task << " " << c.seconds << (c.reset ? " reset" : "");
-        if (c.added)
-            *os << " added " << *c.added;
-    }
-};
-
-std::vector<Cell> cellsOf(const ReportTotals &totals)
-{
-    std::vector<Cell> cells;
-    for (const ReportTotals::Day &d : totals.days()) {
-        for (const ReportTotals::TaskDay &t : d.tasks)
-            cells.push_back({d.date, totals.taskName(t.task), t.time.count(), t.reset,
-                             t.added ? std::optional(t.addedTime.count()) : std::nullopt});
-    }
-    return cells;
-}
-
 struct TotalsCase
 {
     const char *name;
