@@ -64,16 +64,22 @@ public:
         return true;
     }
 
-    // A duration as "%.2d:%.2d:%.2d" writes it. With signs, a field may
-    // carry a minus: "%.2d" puts one on each field of a negative count that
-    // is not zero ("-01:-02:-05"), and "-01:02:05" is the same amount.
-    bool duration(bool withSigns, std::int64_t &seconds)
+    // A duration as "%.2d:%.2d:%.2d" writes it. A field may carry a minus:
+    // "%.2d" puts one on each field of a negative count that is not zero
+    // ("-01:-02:-05"), and "-01:02:05" is the same amount; negative tells
+    // whether any did, "-00:00:00" too.
+    bool duration(std::int64_t &seconds, bool &negative)
     {
         int hours, minutes, secs;
-        bool negative = false;
-        if (!sign(withSigns, negative) || !number(2, MostHourDigits, hours) || !literal(":") ||
-            !sign(withSigns, negative) || !digits(2, minutes) || minutes > 59 || !literal(":") ||
-            !sign(withSigns, negative) || !digits(2, secs) || secs > 59)
+        negative = false;
+        negative |= literal("-");
+        if (!number(2, MostHourDigits, hours) || !literal(":"))
+            return false;
+        negative |= literal("-");
+        if (!digits(2, minutes) || minutes > 59 || !literal(":"))
+            return false;
+        negative |= literal("-");
+        if (!digits(2, secs) || secs > 59)
             return false;
         seconds = std::int64_t{hours} * 3600 + minutes * 60 + secs;
         if (negative)
@@ -82,13 +88,6 @@ public:
     }
 
 private:
-    bool sign(bool allowed, bool &negative)
-    {
-        if (allowed && literal("-"))
-            negative = true;
-        return true;
-    }
-
     std::string_view m_line;
     std::size_t m_pos = 0;
 };
@@ -125,10 +124,11 @@ LogLineKind readLogLine(std::string_view line, LogRecord &record)
         return LogLineKind::Unreadable;
 
     std::int64_t run, total;
-    if (!fields.literal(ColumnGap) || !fields.duration(true, run) ||
+    bool negativeRun, negativeTotal;
+    if (!fields.literal(ColumnGap) || !fields.duration(run, negativeRun) ||
         run > std::numeric_limits<std::int32_t>::max() ||
         run < std::numeric_limits<std::int32_t>::min() || !fields.literal(ColumnGap) ||
-        !fields.duration(true, total))
+        !fields.duration(total, negativeTotal))
         return LogLineKind::Unreadable;
     // A line whose empty task lost its blanks to an editor still reads.
     if (!fields.atEnd() && !fields.literal(ColumnGap))
@@ -139,7 +139,7 @@ LogLineKind readLogLine(std::string_view line, LogRecord &record)
 
     const bool added = task.ends_with(AddedMark);
     // Only added time can be negative.
-    if (run < 0 && !added)
+    if (negativeRun && !added)
         return LogLineKind::Unreadable;
 
     record.end = std::chrono::local_days(date) + std::chrono::hours(hour) +

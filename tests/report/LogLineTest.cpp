@@ -183,6 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"RunMinutes60", "2024-05-01 14:03:07   00:60:00   00:02:05   Fix"},
         DamagedCase{"RunOneDigitSeconds", "2024-05-01 14:03:07   00:00:5   00:02:05   Fix"},
         DamagedCase{"NegativeRun", "2024-05-01 14:03:07   -01:00:00   00:02:05   Fix"},
+        DamagedCase{"NegativeRunOfNoTime", "2024-05-01 14:03:07   -00:00:00   00:02:05   Fix"},
         DamagedCase{"NegativeRunInItsMinutes", "2024-05-01 14:03:07   00:-30:00   00:02:05   Fix"},
         DamagedCase{"AddedBeyondAnyCount",
                     "2024-05-01 14:03:07   -596524:00:00   00:02:05   Fix    ADDED"},
