@@ -157,4 +157,49 @@ TEST_F(ReportCommand, OutputThatCannotBeWrittenIsStatusOne)
         << err.str();
 }
 
+// --output puts the HTML into its file, standard output left empty; a
+// file that cannot be written is status one, and said in one line.
+TEST_F(ReportCommand, HtmlGoesIntoTheOutputFile)
+{
+    writeBytes(defaultLog, Log);
+    const std::string page = (dir / "week.html").string();
+    const Outcome written = run({"--html", "--output", page});
+    EXPECT_EQ(written.status, 0);
+    EXPECT_EQ(written.out, "");
+    EXPECT_EQ(readBytes(dir / "week.html"), run({"--html"}).out);
+    EXPECT_NE(readBytes(dir / "week.html").find("<rect class=\"bar\" data-day=\"2024-05-06\""),
+              std::string::npos);
+
+    const std::string nowhere = (dir / "no folder" / "week.html").string();
+    const Outcome refused = run({"--html", "--output", nowhere});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    // After the line about the log's damaged lines, one line says why.
+    const std::string damaged = "hourwick: 2 lines of the log did not read and are left out (the "
+                                "first is line 3)\n";
+    ASSERT_EQ(refused.err.rfind(damaged, 0), 0u) << refused.err;
+    const std::string why = refused.err.substr(damaged.size());
+    EXPECT_EQ(why.rfind("hourwick: ", 0), 0u) << why;
+    EXPECT_NE(why.find(nowhere), std::string::npos) << why;
+    EXPECT_EQ(std::count(why.begin(), why.end(), '\n'), 1) << why;
+    EXPECT_FALSE(std::filesystem::exists(dir / "no folder"));
+}
+
+// Of several logs, the message about lines that do not read names each.
+TEST_F(ReportCommand, NamesTheLogOfLinesThatDoNotRead)
+{
+    writeBytes(defaultLog, Log);
+    writeBytes(dir / "other.txt", LogHeader + logLine({2024, 5, 7, 12, 0, 0}, "Other", 60));
+    const Outcome two =
+        run({"--csv", "--log", defaultLog.string(), "--log", (dir / "other.txt").string()});
+    EXPECT_EQ(two.status, 0);
+    EXPECT_EQ(two.err, "hourwick: 2 lines of the log \"" + defaultLog.string() +
+                           "\" did not read and are left out (the first is line 3)\n");
+    EXPECT_EQ(two.out, "date,task,seconds\r\n"
+                       "2024-05-06,Fix,5400\r\n"
+                       "2024-05-06,Отчёт,1800\r\n"
+                       "2024-05-07,Отчёт,1800\r\n"
+                       "2024-05-07,Other,60\r\n");
+}
+
 } // namespace
