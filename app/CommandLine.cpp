@@ -30,6 +30,22 @@ std::optional<ControlCommand> commandOption(std::string_view argument)
     return std::nullopt;
 }
 
+const char DurationForms[] = "1:30, 1:30:00, 90m, 2h or 5400, with a - before it to take time back";
+const char MomentForms[] = "\"2026-12-30 17:30\" or \"17:30\" for today, the seconds optional";
+
+// The argument after --at, or the two of a date and a time; i moves past them.
+std::variant<LocalMoment, ArgumentError> momentAfter(int &i, int argc, const char *const argv[])
+{
+    if (i + 1 >= argc)
+        return ArgumentError{std::string("--at takes a date and time: ") + MomentForms};
+    std::string text = argv[++i];
+    if (isDateArgument(text) && i + 1 < argc)
+        text += std::string(" ") + argv[++i];
+    if (const std::optional<LocalMoment> moment = momentArgument(text))
+        return *moment;
+    return ArgumentError{"--at " + text + " does not read as a date and time: " + MomentForms};
+}
+
 } // namespace
 
 std::optional<std::string> commandLineAnswer(int argc, const char *const argv[])
@@ -40,6 +56,8 @@ std::optional<std::string> commandLineAnswer(int argc, const char *const argv[])
             return std::string(
                 "Usage: hourwick\n"
                 "       hourwick --start | --stop | --toggle | --show\n"
+                "       hourwick --stop --at WHEN\n"
+                "       hourwick --add-time TASK DURATION [--at WHEN]\n"
                 "       hourwick --status [--json]\n"
                 "       hourwick --autostart on|off|status\n"
                 "       hourwick --report [today|week|month|all] [FORM] [--log FILE]...\n"
@@ -54,6 +72,12 @@ std::optional<std::string> commandLineAnswer(int argc, const char *const argv[])
                 "                    on the display); starts the program when none runs\n"
                 "  --show            bring the window back (a click on the tray icon);\n"
                 "                    starts the program when none runs\n"
+                "  --at WHEN         with --stop, stop the run as if Stop had been pressed\n"
+                "                    at WHEN: \"2026-12-30 17:30\", or \"17:30\" for today,\n"
+                "                    seconds optional\n"
+                "  --add-time        add DURATION to TASK's total, as a run that ended at\n"
+                "                    WHEN (default now): 1:30, 1:30:00, 90m, 2h or 5400\n"
+                "                    seconds; -0:30 takes half an hour back\n"
                 "  --status          print the run (\"My work: 00:18\") or \"stopped\"; with\n"
                 "                    --json, one line for status bars\n"
                 "  --autostart       start the program at login (on) or no more (off), or\n"
@@ -94,6 +118,7 @@ std::optional<ControlRequest> controlRequest(int argc, const char *const argv[])
     std::optional<ControlRequest> mode;
     std::string_view modeOption;
     bool json = false;
+    std::optional<LocalMoment> at;
     std::optional<std::string_view> stray;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -111,6 +136,23 @@ std::optional<ControlRequest> controlRequest(int argc, const char *const argv[])
                     ++i;
                 }
             }
+        } else if (argument == "--add-time") {
+            if (i + 2 >= argc) {
+                found = ArgumentError{"--add-time takes a task and a duration"};
+            } else {
+                const std::string_view task = argv[++i];
+                const std::string_view duration = argv[++i];
+                if (const std::optional<std::int32_t> seconds = durationArgument(duration))
+                    found = AddTimeRequest{std::string(task), *seconds, std::nullopt};
+                else
+                    found = ArgumentError{"--add-time: " + std::string(duration) +
+                                          " does not read as a duration: " + DurationForms};
+            }
+        } else if (argument == "--at") {
+            auto moment = momentAfter(i, argc, argv);
+            if (const auto *error = std::get_if<ArgumentError>(&moment))
+                return *error;
+            at = std::get<LocalMoment>(moment);
         } else if (argument == "--json") {
             json = true;
         } else if (!stray) {
@@ -132,5 +174,13 @@ std::optional<ControlRequest> controlRequest(int argc, const char *const argv[])
         status->json = json;
     else if (json)
         return ArgumentError{"--json goes with --status only"};
-    return mode;
+    if (!at)
+        return mode;
+    if (auto *addTime = std::get_if<AddTimeRequest>(&*mode)) {
+        addTime->at = at;
+        return mode;
+    }
+    if (*mode == ControlRequest(ControlCommand::Stop))
+        return StopAtRequest{*at};
+    return ArgumentError{"--at goes with --stop and --add-time only"};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControlCommand.h"
+#include "TimeArguments.h"
 
 #include <optional>
 #include <string>
@@ -40,9 +41,28 @@ struct ArgumentError
     bool operator==(const ArgumentError &) const = default;
 };
 
-// What --start, --stop, --toggle, --show, --status or --autostart asks.
-using ControlRequest = std::variant<ControlCommand, StatusRequest, AutostartRequest, ArgumentError>;
+// --add-time TASK DURATION [--at WHEN]: without --at, now.
+struct AddTimeRequest
+{
+    std::string task;
+    std::int32_t seconds = 0;
+    std::optional<LocalMoment> at;
+    bool operator==(const AddTimeRequest &) const = default;
+};
+
+// --stop --at WHEN.
+struct StopAtRequest
+{
+    LocalMoment at;
+    bool operator==(const StopAtRequest &) const = default;
+};
+
+// What --start, --stop, --toggle, --show, --status, --autostart or
+// --add-time asks.
+using ControlRequest = std::variant<ControlCommand, StatusRequest, AutostartRequest, ArgumentError,
+                                    AddTimeRequest, StopAtRequest>;
 
 // Nothing when none of those modes is among the arguments. Otherwise exactly
-// one of them, --json only with --status, and no other argument.
+// one of them, --json only with --status, --at (its WHEN one argument or a
+// date and a time) only with --add-time and --stop, and no other argument.
 std::optional<ControlRequest> controlRequest(int argc, const char *const argv[]);

@@ -2,9 +2,14 @@
 
 #include "Autostart.h"
 #include "ControlClient.h"
+#include "LocalZone.h"
+#include "OfflineSession.h"
 #include "SingleInstanceGuard.h"
 #include "StartedProgram.h"
 #include "StatusTexts.h"
+
+#include <QDate>
+#include <QDateTime>
 
 #include <chrono>
 #include <thread>
@@ -138,6 +143,67 @@ int printStatus(const StatusRequest &request, const ControlContext &context, std
     return 0;
 }
 
+// Seconds since the epoch of a moment of the command line, now without one.
+std::int64_t secondsSinceEpoch(const std::optional<LocalMoment> &moment)
+{
+    if (!moment)
+        return QDateTime::currentSecsSinceEpoch();
+    const QDate today = QDate::currentDate();
+    const std::chrono::local_days day(std::chrono::year(today.year()) /
+                                      static_cast<unsigned>(today.month()) /
+                                      static_cast<unsigned>(today.day()));
+    return LocalZone().instantOf(localTimeOf(*moment, day)).time_since_epoch().count();
+}
+
+// Waits for the service of a copy that holds the mark and is coming up.
+ControlClient::Result<ControlAnswer> sendOnceUp(ControlClient &client, const ControlOrder &order)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(StartWaitSeconds);
+    ControlClient::Result<ControlAnswer> result = client.send(order);
+    while (std::chrono::steady_clock::now() < end) {
+        const auto *unreached = std::get_if<Unreached>(&result);
+        if (!unreached || !isNotRunning(*unreached))
+            break;
+        std::this_thread::sleep_for(PollPeriod);
+        result = client.send(order);
+    }
+    return result;
+}
+
+int runAddTime(const AddTimeRequest &request, const ControlContext &context, std::ostream &err)
+{
+    const AddTimeCommand command{request.task, request.seconds, secondsSinceEpoch(request.at)};
+    ControlClient client(context.appId);
+    const std::optional<Unreached> noChannel = client.unreachable();
+    if (!noChannel) {
+        const ControlClient::Result<ControlAnswer> first = client.send(command);
+        const auto *unreached = std::get_if<Unreached>(&first);
+        if (!unreached || !isNotRunning(*unreached))
+            return tellAnswer(first, err);
+    }
+    // No copy answers: the files are this command's while it holds the mark.
+    const SingleInstanceGuard guard(context.instanceMark);
+    if (guard.anotherCopyIsRunning()) {
+        if (noChannel) {
+            tellUnreached(*noChannel, err);
+            return 1;
+        }
+        return tellAnswer(sendOnceUp(client, command), err);
+    }
+    OfflineSession session(context.dataDirectory, context.resourceDirectory);
+    return tellAnswer(session.carryOut(command), err);
+}
+
+int runStopAt(const StopAtRequest &request, const ControlContext &context, std::ostream &err)
+{
+    ControlClient client(context.appId);
+    if (const std::optional<Unreached> unreached = client.unreachable()) {
+        tellUnreached(*unreached, err);
+        return 1;
+    }
+    return tellAnswer(client.send(StopAtCommand{secondsSinceEpoch(request.at)}), err);
+}
+
 // "on" or "off"; an entry that would start nothing, since the program it
 // names is not there, is told as a failure that names both.
 int tellAutostartStatus(const Autostart::Status &status, std::ostream &out, std::ostream &err)
@@ -196,5 +262,9 @@ int runControlRequest(const ControlRequest &request, const ControlContext &conte
         return runCommand(*command, context, err);
     if (const auto *status = std::get_if<StatusRequest>(&request))
         return printStatus(*status, context, out, err);
+    if (const auto *addTime = std::get_if<AddTimeRequest>(&request))
+        return runAddTime(*addTime, context, err);
+    if (const auto *stopAt = std::get_if<StopAtRequest>(&request))
+        return runStopAt(*stopAt, context, err);
     return runAutostart(std::get<AutostartRequest>(request), context, out, err);
 }

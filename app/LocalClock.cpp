@@ -2,9 +2,22 @@
 
 #include <QDateTime>
 
-LocalTime localNow()
+namespace {
+
+LocalTime localTimeOf(const QDateTime &now)
 {
-    const QDateTime now = QDateTime::currentDateTime();
     return {now.date().year(),   now.date().month(),  now.date().day(),      now.time().hour(),
             now.time().minute(), now.time().second(), now.toSecsSinceEpoch()};
+}
+
+} // namespace
+
+LocalTime localNow()
+{
+    return localTimeOf(QDateTime::currentDateTime());
+}
+
+LocalTime localTimeAt(std::int64_t secondsSinceEpoch)
+{
+    return localTimeOf(QDateTime::fromSecsSinceEpoch(secondsSinceEpoch));
 }

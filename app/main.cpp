@@ -87,6 +87,8 @@ int runControl(const ControlRequest &request, CommandConsole &console)
         .name = ProgramIdentity::Name,
         .instanceMark = InstanceMark,
         .program = QCoreApplication::applicationFilePath().toStdU16String(),
+        .dataDirectory = currentPlaces().data,
+        .resourceDirectory = currentPlaces().resources,
     };
     return runControlRequest(request, context, console.output(), console.errors());
 }
@@ -164,6 +166,7 @@ int main(int argc, char *argv[])
         .player = &player,
         .timers = TickTimer::create,
         .localTime = localNow,
+        .localTimeAt = localTimeAt,
         .codePage = CodePageConverter::system(),
         .timeSeparator = userTimeSeparator(),
         .openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); },
@@ -191,8 +194,8 @@ int main(int argc, char *argv[])
     SessionControl control(session);
     const std::unique_ptr<ControlService> service = offerControlService(
         HOURWICK_APP_ID,
-        [&control](ControlCommand command, const ControlService::Answer &answer) {
-            control.perform(command, answer);
+        [&control](const ControlOrder &order, const ControlService::Answer &answer) {
+            control.carryOut(order, answer);
         },
         control.state());
     if (service)

@@ -48,6 +48,12 @@ void TaskList::replaceSelected(CodePageText line)
         m_lines[static_cast<std::size_t>(m_selected)] = std::move(line);
 }
 
+void TaskList::replaceAt(int index, CodePageText line)
+{
+    if (index >= 0 && index < size())
+        m_lines[static_cast<std::size_t>(index)] = std::move(line);
+}
+
 CodePageText TaskList::currentTaskName() const
 {
     const CodePageText *line = selectedLine();

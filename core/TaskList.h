@@ -29,6 +29,8 @@ public:
     void append(CodePageText line);
     void removeAt(int index);
     void replaceSelected(CodePageText line);
+    // The selection stays; an index outside the list changes nothing.
+    void replaceAt(int index, CodePageText line);
 
     // The selected task's name without its total; empty when nothing is selected.
     CodePageText currentTaskName() const;

@@ -4,6 +4,8 @@
 #include "TimeFormat.h"
 #include "WholeNumber.h"
 
+#include <algorithm>
+
 void Tracker::start()
 {
     m_elapsedSeconds = 0;
@@ -34,6 +36,13 @@ Tracker::Fold Tracker::stop()
     }
     showTaskTotal();
     return fold;
+}
+
+Tracker::Fold Tracker::stopAfter(std::int32_t seconds)
+{
+    m_elapsedSeconds = std::clamp(seconds, 0, m_elapsedSeconds);
+    showElapsedTime(m_elapsedSeconds);
+    return stop();
 }
 
 void Tracker::showElapsedTime(std::int32_t seconds)

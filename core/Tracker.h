@@ -28,6 +28,9 @@ public:
     bool tick();
     // Ends the run and folds it into the selected line, whose new total is shown.
     Fold stop();
+    // Ends the run as Stop does with only its first seconds counted (at most
+    // those it has); the display shows what was counted.
+    Fold stopAfter(std::int32_t seconds);
 
     // The display text for a count ("05:07", "1:05:07").
     void showElapsedTime(std::int32_t seconds);

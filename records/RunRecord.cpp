@@ -230,6 +230,7 @@ void RunRecord::begin(const TaskList &tasks, const LocalTime &started)
                   0,
                   started.secondsSinceEpoch,
                   started};
+    m_run = run;
     write(&run, m_holdsTasks ? &tasks : nullptr);
 }
 
@@ -253,6 +254,22 @@ void RunRecord::keepTasks(const TaskList &tasks)
         return;
     m_holdsTasks = true;
     write(nullptr, &tasks);
+}
+
+void RunRecord::savedDuringRun(std::int32_t ticks, const LocalTime &now)
+{
+    if (m_leftAlone)
+        return;
+    if (!m_running || !m_run) {
+        saved();
+        return;
+    }
+    m_holdsTasks = false;
+    Run run = *m_run;
+    run.ticks = ticks;
+    run.written = now.secondsSinceEpoch;
+    run.writtenLocal = now;
+    write(&run, nullptr);
 }
 
 void RunRecord::endRun(const TaskList &tasks)

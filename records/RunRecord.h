@@ -75,6 +75,9 @@ public:
     // save failed, a showing that put the last save back): the record holds
     // it from now on, and no run.
     void keepTasks(const TaskList &tasks);
+    // The list went into the saved settings while the run goes on: the
+    // record keeps the run alone, its count as it stands now.
+    void savedDuringRun(std::int32_t ticks, const LocalTime &now);
     // The run ends without reaching the settings (the close box): the record
     // keeps only the list, the one it was begun with, if it holds one.
     void endRun(const TaskList &tasks);
@@ -120,6 +123,8 @@ private:
     std::int32_t m_flushPeriod;
     // The run in the file can take its ticks.
     bool m_running = false;
+    // The run begun last, for a record written again while it goes on.
+    std::optional<Run> m_run;
     bool m_holdsTasks = false;
     bool m_leftAlone = false;
     bool m_earlierUnread = true;

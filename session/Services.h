@@ -37,6 +37,8 @@ struct Services
     std::function<std::unique_ptr<PeriodicTimer>(std::chrono::milliseconds period)> timers;
     // The local date and time, for the log and the crash record.
     std::function<LocalTime()> localTime;
+    // The local date and time of a moment given in seconds since the epoch.
+    std::function<LocalTime(std::int64_t secondsSinceEpoch)> localTimeAt;
     // The user's code page and time separator.
     CodePageConverter codePage{"UTF-8"};
     std::string timeSeparator = ":";

@@ -7,11 +7,15 @@
 #include "NotificationArea.h"
 #include "PeriodicTimer.h"
 #include "Prompts.h"
+#include "TaskEntry.h"
 #include "TaskListCommands.h"
 #include "TimeFormat.h"
 
 #include <QScopeGuard>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -175,7 +179,8 @@ void Session::JvFormStorage1RestorePlacement()
 void Session::SBStartClick()
 {
     m_tracker.start();
-    m_runRecord.begin(m_state.tasks, m_services.localTime());
+    m_runStarted = m_services.localTime();
+    m_runRecord.begin(m_state.tasks, m_runStarted);
     m_tictac.start(FileStore::pathText(m_services.resourceDirectory / TicTacSound::FileName),
                    m_state.tictacChecked);
     switchTimers();
@@ -224,7 +229,12 @@ void Session::stopForInactivity()
 
 bool Session::SBStopClick()
 {
-    const Tracker::Fold fold = m_tracker.stop();
+    return stopRun(m_tracker.elapsedSeconds(), m_services.localTime());
+}
+
+bool Session::stopRun(std::int32_t countedSeconds, const LocalTime &ended)
+{
+    const Tracker::Fold fold = m_tracker.stopAfter(countedSeconds);
     switchTimers();
     m_tictac.stop();
     // Whatever goes wrong below is shown over a window that already shows the stop.
@@ -237,7 +247,7 @@ bool Session::SBStopClick()
     const FileStore::Error saveError = saveSettings();
     if (saveError)
         reportError(QString::fromStdString(*saveError));
-    const bool logged = AppendLogLine(fold.taskName, fold.runSeconds, fold.newTotal);
+    const bool logged = AppendLogLine(fold.taskName, fold.runSeconds, fold.newTotal, ended);
     return !saveError && logged;
 }
 
@@ -279,10 +289,9 @@ FileStore::Error Session::saveSettings()
 }
 
 bool Session::AppendLogLine(const CodePageText &taskText, std::int32_t runSeconds,
-                            std::int32_t totalSeconds)
+                            std::int32_t totalSeconds, const LocalTime &when)
 {
-    const FileStore::Error error =
-        m_log.append(taskText, runSeconds, totalSeconds, m_services.localTime());
+    const FileStore::Error error = m_log.append(taskText, runSeconds, totalSeconds, when);
     if (error)
         reportError(QString::fromStdString(*error));
     return !error;
@@ -355,7 +364,73 @@ void Session::SBTaskNullClick()
     // never the Reset the log tells of.
     m_runRecord.keepTasks(m_state.tasks);
     ShowTaskTotal();
-    AppendLogLine(*logged, 0, 0);
+    AppendLogLine(*logged, 0, 0, m_services.localTime());
+}
+
+std::optional<QString> Session::addTime(const QString &task, std::int32_t seconds,
+                                        std::int64_t when)
+{
+    const std::optional<CodePageText> name = taskNameOf(task);
+    if (!name)
+        return std::nullopt;
+    // The first line whose name matches ignoring letter case, as Add looks.
+    const CodePageConverter &codePage = m_services.codePage;
+    const std::string key = foldCase(codePage.toUtf8(*name));
+    const std::vector<CodePageText> &lines = m_state.tasks.lines();
+    const auto found = std::find_if(lines.begin(), lines.end(), [&](const CodePageText &line) {
+        return foldCase(codePage.toUtf8(TaskEntry::fromLine(line).name)) == key;
+    });
+    if (found == lines.end())
+        return QStringLiteral("there is no task %1 in the list").arg(task);
+    const int index = int(found - lines.begin());
+    if (m_tracker.isRunning() && index == m_state.tasks.selectedIndex())
+        return QStringLiteral("a run on %1 is on; stop it first").arg(task);
+
+    const TaskEntry entry = TaskEntry::fromLine(*found);
+    const std::int64_t total = entry.total();
+    std::int64_t newTotal = std::clamp<std::int64_t>(total + seconds, INT32_MIN, INT32_MAX);
+    if (seconds < 0)
+        newTotal = std::max(newTotal, std::min<std::int64_t>(total, 0));
+    const auto applied = std::int32_t(newTotal - total);
+    const CodePageText taskName = entry.name;
+    m_state.tasks.replaceAt(index, TaskEntry::lineWithTotal(taskName, std::int32_t(newTotal)));
+    ShowTaskTotal();
+
+    // A run on another task goes on, and the crash record keeps it.
+    FileStore::Error saveError;
+    if (m_tracker.isRunning()) {
+        JvFormStorage1.StoreSettings(m_state);
+        saveError = JvAppIniFileStorage1.write();
+        if (!saveError)
+            m_runRecord.savedDuringRun(m_tracker.elapsedSeconds(), m_services.localTime());
+    } else {
+        saveError = saveSettings();
+    }
+    if (saveError) {
+        reportError(QString::fromStdString(*saveError));
+        return std::nullopt;
+    }
+    // As a Reset's line ends in "    RESET".
+    const CodePageText logged(taskName.bytes() + "    ADDED");
+    AppendLogLine(logged, applied, std::int32_t(newTotal), m_services.localTimeAt(when));
+    return std::nullopt;
+}
+
+std::optional<QString> Session::stopAt(std::int64_t when)
+{
+    if (!m_tracker.isRunning())
+        return QStringLiteral("no run is on");
+    const std::int64_t started = m_runStarted.secondsSinceEpoch;
+    if (when < started)
+        return QStringLiteral("the run started later, at %1:%2:%3")
+            .arg(m_runStarted.hour, 2, 10, QLatin1Char('0'))
+            .arg(m_runStarted.minute, 2, 10, QLatin1Char('0'))
+            .arg(m_runStarted.second, 2, 10, QLatin1Char('0'));
+    if (when > m_services.localTime().secondsSinceEpoch)
+        return QStringLiteral("that moment is still to come");
+    const auto counted = std::int32_t(std::min<std::int64_t>(when - started, INT32_MAX));
+    stopRun(counted, m_services.localTimeAt(when));
+    return std::nullopt;
 }
 
 void Session::setChecked(CheckBox box, bool checked)

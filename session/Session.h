@@ -84,6 +84,19 @@ public:
     // Puts a language's texts into use: "en", "uk" or "ru"; any other code
     // changes nothing.
     void ApplyLanguage(std::string_view code);
+    // Adds seconds (takes them back when negative) to the total of the first
+    // task whose name is the given one ignoring letter case, as if a run of
+    // that length had ended at when (seconds since the epoch): the total is
+    // saved and logged, the log line ending in "    ADDED". No total goes
+    // below zero, or below what it was when that was less, nor leaves the
+    // 32-bit range: the line logs what was applied. Why it was refused (no
+    // such task, a run on it), or nothing; a failure is reported.
+    std::optional<QString> addTime(const QString &task, std::int32_t seconds, std::int64_t when);
+    // Stop as if pressed at when: the run's seconds after it are not counted
+    // and the log line carries it. Refused when no run is on, or when is
+    // before the run's start or later than now.
+    std::optional<QString> stopAt(std::int64_t when);
+
     // Brings the window back, in front, keeping the state it has in memory.
     void RestoreMainWindow();
     void ShowBalloon(const QString &title, const QString &text);
@@ -142,7 +155,9 @@ private:
     void showBalloon(const AttentionChecks::Balloon &balloon);
     // Adds one line to the log; a failure is reported to the user.
     bool AppendLogLine(const CodePageText &taskText, std::int32_t runSeconds,
-                       std::int32_t totalSeconds);
+                       std::int32_t totalSeconds, const LocalTime &when);
+    // Stop with the run's first seconds counted, logged as ended at ended.
+    bool stopRun(std::int32_t countedSeconds, const LocalTime &ended);
     // Stop's save: the state into the memory copy, the copy to the file. The
     // crash record goes once all it held is saved, and keeps the list when
     // the list is not. The error is the caller's to report.
@@ -183,6 +198,8 @@ private:
     std::optional<RunRecovery::Recovered> m_recovered;
     // The selection a start would find in the settings file.
     int m_savedSelection = TaskList::NoSelection;
+    // When the run that is on, or the last one, started.
+    LocalTime m_runStarted;
     TicTacSound m_tictac;
     bool m_shownBefore = false;
     int m_openQuestions = 0;

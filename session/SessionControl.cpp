@@ -18,17 +18,63 @@ void SessionControl::perform(ControlCommand command, const Answer &answer)
         answer({});
         return;
     }
-    if (m_session.isAsking()) {
-        answer({ControlAnswer::Outcome::Refused,
-                "Hourwick waits for an answer in its window; nothing was changed"});
+    if (refusedWhileAsking(answer))
         return;
-    }
     const bool running = m_session.tracker().isRunning();
     if ((command == ControlCommand::Start && running) ||
         (command == ControlCommand::Stop && !running)) {
         answer({});
         return;
     }
+    // Start, Stop or Toggle, past the checks above, are what the double-click does.
+    answerAfter(answer, [this, running]() -> std::optional<QString> {
+        if (running)
+            m_session.SBStopClick();
+        else
+            m_session.SBStartClick();
+        return std::nullopt;
+    });
+}
+
+void SessionControl::addTime(const AddTimeCommand &command, const Answer &answer)
+{
+    if (refusedWhileAsking(answer))
+        return;
+    answerAfter(answer, [this, &command] {
+        return m_session.addTime(QString::fromStdString(command.task), command.seconds,
+                                 command.when);
+    });
+}
+
+void SessionControl::stopAt(const StopAtCommand &command, const Answer &answer)
+{
+    if (refusedWhileAsking(answer))
+        return;
+    answerAfter(answer, [this, &command] { return m_session.stopAt(command.when); });
+}
+
+void SessionControl::carryOut(const ControlOrder &order, const Answer &answer)
+{
+    if (const auto *command = std::get_if<ControlCommand>(&order))
+        perform(*command, answer);
+    else if (const auto *addition = std::get_if<AddTimeCommand>(&order))
+        addTime(*addition, answer);
+    else
+        stopAt(std::get<StopAtCommand>(order), answer);
+}
+
+bool SessionControl::refusedWhileAsking(const Answer &answer) const
+{
+    if (!m_session.isAsking())
+        return false;
+    answer({ControlAnswer::Outcome::Refused,
+            "Hourwick waits for an answer in its window; nothing was changed"});
+    return true;
+}
+
+void SessionControl::answerAfter(const Answer &answer,
+                                 const std::function<std::optional<QString>()> &action)
+{
     // The first answer counts: an error report answers before the box closes.
     auto answered = std::make_shared<bool>(false);
     const auto answerOnce = [answered, answer](const ControlAnswer &reply) {
@@ -41,12 +87,10 @@ void SessionControl::perform(ControlCommand command, const Answer &answer)
         connect(&m_session, &Session::errorReported, this, [answerOnce](const QString &text) {
             answerOnce({ControlAnswer::Outcome::Failed, text.toStdString()});
         });
-    // Start, Stop or Toggle, past the checks above, are what the double-click does.
-    if (running)
-        m_session.SBStopClick();
-    else
-        m_session.SBStartClick();
+    const std::optional<QString> refusal = action();
     disconnect(failure);
+    if (refusal)
+        answerOnce({ControlAnswer::Outcome::Refused, refusal->toStdString()});
     answerOnce({});
 }
 

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class Session;
 
@@ -30,6 +31,13 @@ public:
     // Stop would count the run twice. An error that Stop reports answers the
     // command at once with its text, while the report stays open for the user.
     void perform(ControlCommand command, const Answer &answer);
+    // Time added to a task, or the run stopped at an earlier moment, as
+    // Session::addTime and Session::stopAt do; refused as Start is while a
+    // question is open, and when the session refuses them.
+    void addTime(const AddTimeCommand &command, const Answer &answer);
+    void stopAt(const StopAtCommand &command, const Answer &answer);
+    // Any of the three above.
+    void carryOut(const ControlOrder &order, const Answer &answer);
 
     // What the session shows now.
     ControlState state() const;
@@ -39,5 +47,11 @@ signals:
     void stateChanged();
 
 private:
+    // Refused while a question is open: the box would stay without its answer.
+    bool refusedWhileAsking(const Answer &answer) const;
+    // Runs the action and answers once: with the first error it reports, with
+    // the refusal it gives, else done.
+    void answerAfter(const Answer &answer, const std::function<std::optional<QString>()> &action);
+
     Session &m_session;
 };

@@ -44,7 +44,7 @@ public:
     // starting anything (no bus is launched for the asking).
     std::optional<Unreached> unreachable() const;
 
-    Result<ControlAnswer> send(ControlCommand command);
+    Result<ControlAnswer> send(const ControlOrder &order);
     Result<ControlState> state();
 
 private:

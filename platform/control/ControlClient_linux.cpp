@@ -79,12 +79,23 @@ std::optional<ControlClient::Unreached> ControlClient::unreachable() const
     return std::nullopt;
 }
 
-ControlClient::Result<ControlAnswer> ControlClient::send(ControlCommand command)
+ControlClient::Result<ControlAnswer> ControlClient::send(const ControlOrder &order)
 {
     if (const std::optional<Unreached> unreached = unreachable())
         return *unreached;
-    const QDBusMessage reply = m_channel->call(fromUtf8(m_channel->address.interface),
-                                               fromUtf8(std::string(commandName(command))));
+    QString method;
+    QVariantList arguments;
+    if (const auto *command = std::get_if<ControlCommand>(&order)) {
+        method = fromUtf8(std::string(commandName(*command)));
+    } else if (const auto *addTime = std::get_if<AddTimeCommand>(&order)) {
+        method = QStringLiteral("AddTime");
+        arguments = {fromUtf8(addTime->task), addTime->seconds, qlonglong(addTime->when)};
+    } else {
+        method = QStringLiteral("StopAt");
+        arguments = {qlonglong(std::get<StopAtCommand>(order).when)};
+    }
+    const QDBusMessage reply =
+        m_channel->call(fromUtf8(m_channel->address.interface), method, arguments);
     if (reply.type() == QDBusMessage::ReplyMessage)
         return ControlAnswer{};
     const std::string name = reply.errorName().toStdString();

@@ -73,9 +73,9 @@ std::optional<ControlClient::Unreached> ControlClient::unreachable() const
     return std::nullopt;
 }
 
-ControlClient::Result<ControlAnswer> ControlClient::send(ControlCommand command)
+ControlClient::Result<ControlAnswer> ControlClient::send(const ControlOrder &order)
 {
-    return m_channel->ask(command, ControlMessages::readAnswer);
+    return m_channel->ask(ControlMessages::requestOf(order), ControlMessages::readAnswer);
 }
 
 ControlClient::Result<ControlState> ControlClient::state()

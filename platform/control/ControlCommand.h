@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 // What the program's other copies (the command line, a launcher's action, a
 // key binding, a status bar) ask of the running copy, and what it answers.
@@ -21,6 +22,27 @@ enum class ControlCommand
 // "Start", "Stop", "Toggle", "Show": the method names of the channel.
 std::string_view commandName(ControlCommand command);
 std::optional<ControlCommand> commandNamed(std::string_view name);
+
+// Time added to a task's total (taken back when negative), as if a run of
+// that length had ended at when, in seconds since 1970-01-01 00:00 UTC. The
+// task's name is UTF-8.
+struct AddTimeCommand
+{
+    std::string task;
+    std::int32_t seconds = 0;
+    std::int64_t when = 0;
+    bool operator==(const AddTimeCommand &) const = default;
+};
+
+// The run that is on stopped as if Stop had been pressed at when.
+struct StopAtCommand
+{
+    std::int64_t when = 0;
+    bool operator==(const StopAtCommand &) const = default;
+};
+
+// Everything the running copy can be asked to carry out.
+using ControlOrder = std::variant<ControlCommand, AddTimeCommand, StopAtCommand>;
 
 // The running copy's answer to a command.
 struct ControlAnswer

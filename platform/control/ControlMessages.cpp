@@ -8,6 +8,8 @@ namespace ControlMessages {
 namespace {
 
 constexpr std::string_view StateName = "State";
+constexpr std::string_view AddTimeName = "AddTime";
+constexpr std::string_view StopAtName = "StopAt";
 constexpr std::string_view DoneName = "Done";
 constexpr std::string_view RefusedName = "Refused";
 constexpr std::string_view FailedName = "Failed";
@@ -38,9 +40,9 @@ std::vector<std::string_view> fields(std::string_view line, std::size_t count)
     return parts;
 }
 
-std::optional<std::int32_t> number(std::string_view text)
+template <typename Number = std::int32_t> std::optional<Number> number(std::string_view text)
 {
-    std::int32_t value = 0;
+    Number value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty())
         return std::nullopt;
@@ -53,7 +55,28 @@ std::string request(const Request &request)
 {
     if (const auto *command = std::get_if<ControlCommand>(&request))
         return std::string(commandName(*command)) + "\n";
+    if (const auto *addTime = std::get_if<AddTimeCommand>(&request))
+        return std::string(AddTimeName) + "\t" + std::to_string(addTime->seconds) + "\t" +
+               std::to_string(addTime->when) + "\t" + field(addTime->task) + "\n";
+    if (const auto *stopAt = std::get_if<StopAtCommand>(&request))
+        return std::string(StopAtName) + "\t" + std::to_string(stopAt->when) + "\n";
     return std::string(StateName) + "\n";
+}
+
+std::optional<ControlOrder> orderOf(const Request &request)
+{
+    if (const auto *command = std::get_if<ControlCommand>(&request))
+        return *command;
+    if (const auto *addTime = std::get_if<AddTimeCommand>(&request))
+        return *addTime;
+    if (const auto *stopAt = std::get_if<StopAtCommand>(&request))
+        return *stopAt;
+    return std::nullopt;
+}
+
+Request requestOf(const ControlOrder &order)
+{
+    return std::visit([](const auto &each) { return Request(each); }, order);
 }
 
 std::string answer(const ControlAnswer &answer)
@@ -82,6 +105,17 @@ std::optional<Request> readRequest(std::string_view line)
         return StateQuestion{};
     if (const std::optional<ControlCommand> command = commandNamed(line))
         return *command;
+    const std::vector<std::string_view> parts = fields(line, 4);
+    if (parts.size() == 4 && parts[0] == AddTimeName) {
+        const std::optional<std::int32_t> seconds = number(parts[1]);
+        const std::optional<std::int64_t> when = number<std::int64_t>(parts[2]);
+        if (seconds && when)
+            return AddTimeCommand{std::string(parts[3]), *seconds, *when};
+    }
+    if (parts.size() == 2 && parts[0] == StopAtName) {
+        if (const std::optional<std::int64_t> when = number<std::int64_t>(parts[1]))
+            return StopAtCommand{*when};
+    }
     return std::nullopt;
 }
 

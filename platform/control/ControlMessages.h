@@ -12,6 +12,7 @@
 // whose fields are split by tabs. Texts lose their line breaks on the way.
 //
 //   request   Start | Stop | Toggle | Show | State
+//             | AddTime <tab> seconds <tab> when <tab> task | StopAt <tab> when
 //   answer    Done | Refused <tab> reason | Failed <tab> reason
 //   state     State <tab> 0|1 <tab> elapsed <tab> total <tab> task
 namespace ControlMessages {
@@ -21,7 +22,11 @@ struct StateQuestion
 {
     bool operator==(const StateQuestion &) const = default;
 };
-using Request = std::variant<ControlCommand, StateQuestion>;
+using Request = std::variant<ControlCommand, StateQuestion, AddTimeCommand, StopAtCommand>;
+
+// The order a request carries; nothing for the state question.
+std::optional<ControlOrder> orderOf(const Request &request);
+Request requestOf(const ControlOrder &order);
 
 std::string request(const Request &request);
 std::string answer(const ControlAnswer &answer);

@@ -14,7 +14,7 @@ class ControlService
 public:
     // Sends the answer back; called once, at once or later.
     using Answer = std::function<void(const ControlAnswer &answer)>;
-    using Handler = std::function<void(ControlCommand command, const Answer &answer)>;
+    using Handler = std::function<void(const ControlOrder &order, const Answer &answer)>;
 
     virtual ~ControlService() = default;
 

@@ -58,7 +58,7 @@ bool DBusControlService::offer()
     return m_named;
 }
 
-void DBusControlService::perform(ControlCommand command)
+void DBusControlService::perform(const ControlOrder &order)
 {
     const QDBusMessage call = message();
     // Answered when the handler answers, which may be after this returns.
@@ -72,8 +72,8 @@ void DBusControlService::perform(ControlCommand command)
             QStringLiteral("Only the user who runs Hourwick may control it")));
         return;
     }
-    m_handler(command, [bus = m_bus, call, refused = fromUtf8(m_address.refusedError),
-                        failed = fromUtf8(m_address.failedError)](const ControlAnswer &answer) {
+    m_handler(order, [bus = m_bus, call, refused = fromUtf8(m_address.refusedError),
+                      failed = fromUtf8(m_address.failedError)](const ControlAnswer &answer) {
         const QString reason = fromUtf8(answer.reason);
         switch (answer.outcome) {
         case ControlAnswer::Outcome::Done:

@@ -33,7 +33,7 @@ public:
     const ControlState &state() const { return m_state; }
 
     // Carries out the command of the call being served, and answers it.
-    void perform(ControlCommand command);
+    void perform(const ControlOrder &order);
 
 private:
     void announceChanges();

@@ -46,3 +46,13 @@ void DBusTimerAdaptor::Show()
 {
     m_service.perform(ControlCommand::Show);
 }
+
+void DBusTimerAdaptor::AddTime(const QString &task, int seconds, qlonglong when)
+{
+    m_service.perform(AddTimeCommand{task.toStdString(), seconds, when});
+}
+
+void DBusTimerAdaptor::StopAt(qlonglong when)
+{
+    m_service.perform(StopAtCommand{when});
+}

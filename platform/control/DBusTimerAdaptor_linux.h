@@ -32,6 +32,9 @@ public slots:
     void Stop();
     void Toggle();
     void Show();
+    // seconds added to the task's total as of when (seconds since 1970 UTC).
+    void AddTime(const QString &task, int seconds, qlonglong when);
+    void StopAt(qlonglong when);
 
 private:
     DBusControlService &m_service;

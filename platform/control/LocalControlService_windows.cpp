@@ -57,8 +57,8 @@ void LocalControlService::read(QLocalSocket *socket)
         socket->flush();
         socket->disconnectFromServer();
     };
-    if (const auto *command = std::get_if<ControlCommand>(&*request))
-        m_handler(*command,
+    if (const std::optional<ControlOrder> order = ControlMessages::orderOf(*request))
+        m_handler(*order,
                   [reply](const ControlAnswer &answer) { reply(ControlMessages::answer(answer)); });
     else
         reply(ControlMessages::state(m_state));

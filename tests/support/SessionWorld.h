@@ -28,6 +28,19 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
         qFatal("cannot write %s", qPrintable(path));
 }
 
+// A moment's fields on a clock that keeps UTC, as the test clock's start does.
+inline LocalTime utcTimeAt(std::int64_t secondsSinceEpoch)
+{
+    using namespace std::chrono;
+    const sys_seconds instant{seconds(secondsSinceEpoch)};
+    const sys_days day = floor<days>(instant);
+    const year_month_day date(day);
+    const hh_mm_ss<seconds> time(instant - day);
+    return {int(date.year()),          int(unsigned(date.month())), int(unsigned(date.day())),
+            int(time.hours().count()), int(time.minutes().count()), int(time.seconds().count()),
+            secondsSinceEpoch};
+}
+
 // The world a session lives in during a test: a temporary directory for its
 // files and its sound, scripted prompts, and fakes for the tray, the idle
 // time, the player, the timers and the local time.
@@ -65,6 +78,7 @@ struct SessionWorld
                     now.secondsSinceEpoch = secondsSinceEpoch();
                     return now;
                 },
+            .localTimeAt = utcTimeAt,
             .codePage = CodePageConverter("UTF-8"),
             .timeSeparator = timeSeparator,
             .openUrl = [this](const QUrl &url) { openedUrls << url; },

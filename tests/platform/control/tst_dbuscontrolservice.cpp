@@ -33,7 +33,7 @@ public slots:
 struct ServiceFixture
 {
     ControlBusAddress address = controlBusAddress(AppId);
-    QList<ControlCommand> commands;
+    QList<ControlOrder> orders;
     ControlAnswer answer;
     std::unique_ptr<ControlService> service;
     QDBusConnection other =
@@ -44,8 +44,8 @@ struct ServiceFixture
     {
         service = offerControlService(
             AppId,
-            [this](ControlCommand command, const ControlService::Answer &reply) {
-                commands.append(command);
+            [this](const ControlOrder &order, const ControlService::Answer &reply) {
+                orders.append(order);
                 reply(answer);
             },
             state);
@@ -206,14 +206,56 @@ private slots:
         ServiceFixture f(stateOf(false, 0, 0));
         f.answer = {ControlAnswer::Outcome(outcome), outcome ? "why not" : ""};
         const QDBusMessage reply = f.call(f.timer(), method);
-        QCOMPARE(f.commands.size(), 1);
-        QCOMPARE(QString::fromLatin1(commandName(f.commands.front())), method);
+        QCOMPARE(f.orders.size(), 1);
+        QCOMPARE(f.orders.front(), ControlOrder(*commandNamed(method.toStdString())));
         if (error.isEmpty()) {
             QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
         } else {
             QCOMPARE(reply.errorName(), error);
             QCOMPARE(reply.errorMessage(), QStringLiteral("why not"));
         }
+    }
+
+    // The methods that carry values hand them over whole: a task in any
+    // script, a negative amount, a moment beyond 32 bits.
+    void valuesReachTheHandler()
+    {
+        ServiceFixture f(stateOf(false, 0, 0));
+        const std::int64_t when = 4102444800; // 2100-01-01 00:00 UTC
+        const QDBusMessage added =
+            f.call(f.timer(), QStringLiteral("AddTime"),
+                   {QStringLiteral("Звіт № 2"), -1800, QVariant::fromValue(qlonglong(when))});
+        QCOMPARE(added.type(), QDBusMessage::ReplyMessage);
+        const QDBusMessage stopped = f.call(f.timer(), QStringLiteral("StopAt"),
+                                            {QVariant::fromValue(qlonglong(when - 60))});
+        QCOMPARE(stopped.type(), QDBusMessage::ReplyMessage);
+        const QList<ControlOrder> expected{AddTimeCommand{"Звіт № 2", -1800, when},
+                                           StopAtCommand{when - 60}};
+        QCOMPARE(f.orders, expected);
+    }
+
+    // A call whose arguments are not of the method's types reaches nothing.
+    void mistypedValuesAreRefusedByTheBus_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QVariantList>("arguments");
+        QTest::newRow("AddTime, the moment 32 bits")
+            << QStringLiteral("AddTime") << QVariantList{QStringLiteral("Fix"), 60, 1798621200};
+        QTest::newRow("AddTime, no moment")
+            << QStringLiteral("AddTime") << QVariantList{QStringLiteral("Fix"), 60};
+        QTest::newRow("StopAt, no moment") << QStringLiteral("StopAt") << QVariantList{};
+        QTest::newRow("StopAt, a text")
+            << QStringLiteral("StopAt") << QVariantList{QStringLiteral("17:30")};
+    }
+
+    void mistypedValuesAreRefusedByTheBus()
+    {
+        QFETCH(QString, method);
+        QFETCH(QVariantList, arguments);
+        ServiceFixture f(stateOf(false, 0, 0));
+        const QDBusMessage reply = f.call(f.timer(), method, arguments);
+        QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+        QVERIFY(f.orders.isEmpty());
     }
 };
 
