@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace std::chrono;
+
 struct CommandLineCase
 {
     const char *name;
@@ -78,12 +80,15 @@ TEST(Help, ListsEveryMode)
     ASSERT_TRUE(help.has_value());
     for (const char *synopsis :
          {"\n       hourwick --start | --stop | --toggle | --show\n",
+          "\n       hourwick --stop --at WHEN\n",
+          "\n       hourwick --add-time TASK DURATION [--at WHEN]\n",
           "\n       hourwick --status [--json]\n", "\n       hourwick --autostart on|off|status\n",
           "\n       hourwick --report --from YYYY-MM-DD --to YYYY-MM-DD"})
         EXPECT_NE(help->find(synopsis), std::string::npos) << synopsis << " in\n" << *help;
     // Each mode is told in a line of its own.
-    for (const char *mode : {"\n  --start, --stop ", "\n  --toggle ", "\n  --show ",
-                             "\n  --status ", "\n  --autostart ", "\n  --report ", "\n  --raw "})
+    for (const char *mode :
+         {"\n  --start, --stop ", "\n  --toggle ", "\n  --show ", "\n  --status ",
+          "\n  --autostart ", "\n  --at WHEN ", "\n  --add-time ", "\n  --report ", "\n  --raw "})
         EXPECT_NE(help->find(mode), std::string::npos) << mode << " in\n" << *help;
 }
 
@@ -195,7 +200,52 @@ INSTANTIATE_TEST_SUITE_P(
                     error("--status takes no argument -style")},
         ControlCase{"AutostartStray",
                     {"--autostart", "on", "later"},
-                    error("--autostart takes no argument later")}),
+                    error("--autostart takes no argument later")},
+        ControlCase{"AddTime", {"--add-time", "Fix", "1:30"}, AddTimeRequest{"Fix", 5400, {}}},
+        // A name that looks like an option or a negative amount is the task's.
+        ControlCase{
+            "AddTimeBack", {"--add-time", "--stop", "-0:30"}, AddTimeRequest{"--stop", -1800, {}}},
+        ControlCase{"AddTimeAt",
+                    {"--add-time", "Fix", "90m", "--at", "2026-12-30 17:30"},
+                    AddTimeRequest{"Fix", 5400, LocalMoment{2026y / 12 / 30, 17h + 30min}}},
+        ControlCase{"AtFirstDateAndTimeApart",
+                    {"--at", "2026-12-30", "17:30:05", "--add-time", "Fix", "2h"},
+                    AddTimeRequest{"Fix", 7200, LocalMoment{2026y / 12 / 30, 17h + 30min + 5s}}},
+        ControlCase{"AddTimeAtToday",
+                    {"--add-time", "Fix", "60", "--at", "17:30"},
+                    AddTimeRequest{"Fix", 60, LocalMoment{std::nullopt, 17h + 30min}}},
+        ControlCase{"StopAt",
+                    {"--stop", "--at", "17:30"},
+                    StopAtRequest{LocalMoment{std::nullopt, 17h + 30min}}},
+        ControlCase{"AddTimeWithoutDuration",
+                    {"--add-time", "Fix"},
+                    error("--add-time takes a task and a duration")},
+        ControlCase{"AddTimeBadDuration",
+                    {"--add-time", "Fix", "1h30"},
+                    error("--add-time: 1h30 does not read as a duration: 1:30, 1:30:00, 90m, "
+                          "2h or 5400, with a - before it to take time back")},
+        ControlCase{"AtWithoutWhen",
+                    {"--stop", "--at"},
+                    error("--at takes a date and time: \"2026-12-30 17:30\" or \"17:30\" "
+                          "for today, the seconds optional")},
+        ControlCase{"AtBadWhen",
+                    {"--stop", "--at", "5pm"},
+                    error("--at 5pm does not read as a date and time: \"2026-12-30 17:30\" or "
+                          "\"17:30\" for today, the seconds optional")},
+        ControlCase{"AtADateWithoutTime",
+                    {"--stop", "--at", "2026-12-30"},
+                    error("--at 2026-12-30 does not read as a date and time: \"2026-12-30 "
+                          "17:30\" or \"17:30\" for today, the seconds optional")},
+        ControlCase{"AtWithStart",
+                    {"--start", "--at", "17:30"},
+                    error("--at goes with --stop and --add-time only")},
+        ControlCase{"AtAlone", {"--at", "17:30"}, std::nullopt},
+        ControlCase{"AddTimeStray",
+                    {"--add-time", "Fix", "1:30", "more"},
+                    error("--add-time takes no argument more")},
+        ControlCase{"AddTimeAndStop",
+                    {"--add-time", "Fix", "1:30", "--stop"},
+                    error("--add-time and --stop cannot be given together")}),
     [](const testing::TestParamInfo<ControlCase> &info) { return std::string(info.param.name); });
 
 } // namespace

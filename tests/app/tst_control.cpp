@@ -248,6 +248,49 @@ private slots:
         f.session->ComboBoxTaskChange(0);
         QCOMPARE(f.control->state(), (ControlState{false, "My work", 18, 18}));
     }
+
+    // The orders with values: the session's refusals are Refused with its
+    // reason, an open question refuses them before they change anything.
+    void ordersWithValuesAnswerAsTheSessionDoes()
+    {
+        ControlFixture f;
+        const std::int64_t now = f.secondsSinceEpoch();
+        const auto carryOut = [&f](const ControlOrder &order) {
+            const std::size_t before = f.answers.size();
+            f.control->carryOut(order,
+                                [&f](const ControlAnswer &answer) { f.answers.push_back(answer); });
+            if (f.answers.size() != before + 1)
+                qFatal("%zu answers to one order", f.answers.size() - before);
+            return f.answers.back();
+        };
+        QCOMPARE(carryOut(StopAtCommand{now}),
+                 (ControlAnswer{ControlAnswer::Outcome::Refused, "no run is on"}));
+        QCOMPARE(carryOut(AddTimeCommand{"Nothing", 60, now}),
+                 (ControlAnswer{ControlAnswer::Outcome::Refused,
+                                "there is no task Nothing in the list"}));
+        QCOMPARE(carryOut(AddTimeCommand{"my WORK", 60, now}), ControlAnswer{});
+        QCOMPARE(f.control->state().total, 60);
+
+        std::vector<ControlAnswer> underQuestion;
+        f.prompts.whileOpen = [&] {
+            if (!underQuestion.empty())
+                return;
+            underQuestion.push_back(carryOut(AddTimeCommand{"My work", 60, now}));
+            underQuestion.push_back(carryOut(StopAtCommand{now}));
+        };
+        f.session->SBTaskDeleteClick();
+        const ControlAnswer refused{
+            ControlAnswer::Outcome::Refused,
+            "Hourwick waits for an answer in its window; nothing was changed"};
+        QCOMPARE(underQuestion, (std::vector<ControlAnswer>{refused, refused}));
+        QCOMPARE(f.control->state().total, 60);
+
+        f.prompts.whileOpen = nullptr;
+        f.breakTheLog();
+        const ControlAnswer failed = carryOut(AddTimeCommand{"My work", 60, now});
+        QCOMPARE(failed.outcome, ControlAnswer::Outcome::Failed);
+        QVERIFY2(failed.reason.find("log.txt") != std::string::npos, failed.reason.c_str());
+    }
 };
 
 QTEST_GUILESS_MAIN(TstControl)

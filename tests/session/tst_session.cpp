@@ -519,6 +519,162 @@ private slots:
         QVERIFY(!f.session->SBStopClick());
         QCOMPARE(f.prompts.errors().size(), 1);
     }
+
+    // Time added by hand: the line, the saved settings and the log line
+    // ("    ADDED", at the moment given, the amount applied).
+    void addedTimeIsFoldedSavedAndLogged_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QByteArray>("logged");
+        QTest::newRow("to a total")
+            << QByteArray("Fix @ 100") << QStringLiteral("Fix") << 5400 << QByteArray("Fix @ 5500")
+            << QByteArray("   01:30:00   01:31:40   Fix    ADDED");
+        QTest::newRow("to a bare name")
+            << QByteArray("Fix") << QStringLiteral("Fix") << 60 << QByteArray("Fix @ 60")
+            << QByteArray("   00:01:00   00:01:00   Fix    ADDED");
+        QTest::newRow("taken back")
+            << QByteArray("Fix @ 3600") << QStringLiteral("Fix") << -1800
+            << QByteArray("Fix @ 1800") << QByteArray("   00:-30:00   00:30:00   Fix    ADDED");
+        QTest::newRow("taken back to zero, no further")
+            << QByteArray("Fix @ 600") << QStringLiteral("Fix") << -1800 << QByteArray("Fix @ 0")
+            << QByteArray("   00:-10:00   00:00:00   Fix    ADDED");
+        QTest::newRow("a total below zero is not lowered")
+            << QByteArray("Fix @ -50") << QStringLiteral("Fix") << -10 << QByteArray("Fix @ -50")
+            << QByteArray("   00:00:00   00:00:-50   Fix    ADDED");
+        QTest::newRow("saturated at the 32-bit top")
+            << QByteArray("Fix @ 2147483000") << QStringLiteral("Fix") << 3600
+            << QByteArray("Fix @ 2147483647")
+            << QByteArray("   00:10:47   596523:14:07   Fix    ADDED");
+        QTest::newRow("letter case ignored")
+            << QByteArray("Fix @ 10") << QStringLiteral("FIX") << 5 << QByteArray("Fix @ 15")
+            << QByteArray("   00:00:05   00:00:15   Fix    ADDED");
+        QTest::newRow("letter case ignored in Cyrillic")
+            << QByteArray("Звіт @ 10") << QStringLiteral("зВІТ") << 5 << QByteArray("Звіт @ 15")
+            << QByteArray("   00:00:05   00:00:15   Звіт    ADDED");
+    }
+
+    void addedTimeIsFoldedSavedAndLogged()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, task);
+        QFETCH(int, seconds);
+        QFETCH(QByteArray, after);
+        QFETCH(QByteArray, logged);
+        SessionFixture f("[Form1]\r\nComboBoxTask_ItemIndex=0\r\n"
+                         "[Form1\\ComboBoxTask_Items]\r\nCount=2\r\nItem0=Other @ 7\r\nItem1=" +
+                         line + "\r\n");
+        // 2026-12-29 17:30, the day before the clock's.
+        const std::int64_t when = SessionWorld::EpochAtStart - 86400 + 8 * 3600 + 1800;
+        QCOMPARE(f.session->addTime(task, seconds, when), std::nullopt);
+        QCOMPARE(f.session->taskTexts(), (QStringList{"Other @ 7", QString::fromUtf8(after)}));
+        QVERIFY2(f.file("hourwick.ini").contains("Item0=Other @ 7\r\nItem1=" + after + "\r\n"),
+                 f.file("hourwick.ini").constData());
+        QCOMPARE(f.log(), QByteArray("Stop                  Time       All        Task\r\n"
+                                     "2026-12-29 17:30:00") +
+                              logged + "\r\n");
+        QVERIFY(!QFile::exists(f.path(QStringLiteral("hourwick.run"))));
+        QVERIFY(f.prompts.errors().isEmpty());
+    }
+
+    void addedTimeIsRefusedForNoSuchTaskAndForTheRunningOne()
+    {
+        SessionFixture f("[Form1]\r\nComboBoxTask_ItemIndex=0\r\n"
+                         "[Form1\\ComboBoxTask_Items]\r\nCount=2\r\nItem0=Fix @ 10\r\n"
+                         "Item1=Other @ 7\r\n");
+        const std::int64_t now = f.secondsSinceEpoch();
+        const QByteArray saved = f.file("hourwick.ini");
+        // A name is the part before " @ ": a whole line names no task.
+        for (const QString &name : {QStringLiteral("Fixes"), QStringLiteral("Fix @ 10")})
+            QCOMPARE(f.session->addTime(name, 60, now),
+                     QStringLiteral("there is no task %1 in the list").arg(name));
+        f.session->SBStartClick();
+        f.tick(3);
+        QCOMPARE(f.session->addTime(QStringLiteral("fix"), 60, now),
+                 QStringLiteral("a run on fix is on; stop it first"));
+        QVERIFY(!QFile::exists(f.path(QStringLiteral("log.txt"))));
+        QCOMPARE(f.file("hourwick.ini"), saved);
+        QCOMPARE(f.session->taskTexts(), (QStringList{"Fix @ 10", "Other @ 7"}));
+        QVERIFY(f.session->tracker().isRunning());
+    }
+
+    // Time added to another task while a run is on: saved, and the crash
+    // record keeps the run with the count it has.
+    void addedTimeDuringARunKeepsTheRunInTheCrashRecord()
+    {
+        SessionFixture f("[Form1]\r\nComboBoxTask_ItemIndex=0\r\n"
+                         "[Form1\\ComboBoxTask_Items]\r\nCount=2\r\nItem0=Fix @ 10\r\n"
+                         "Item1=Other @ 7\r\n");
+        // A list command before the run: the record holds the list too.
+        f.session->ComboBoxTaskChange(1);
+        f.session->ComboBoxTaskChange(0);
+        f.session->SBStartClick();
+        f.tick(5);
+        QCOMPARE(f.session->addTime(QStringLiteral("Other"), 60, f.secondsSinceEpoch()),
+                 std::nullopt);
+        QVERIFY(f.session->tracker().isRunning());
+        QVERIFY(f.file("hourwick.ini").contains("Item0=Fix @ 10\r\nItem1=Other @ 67\r\n"));
+        RunRecord record(f.path(QStringLiteral("hourwick.run")).toStdU16String());
+        const RunRecord::ReadResult read = record.read();
+        QVERIFY(read.contents.has_value());
+        QVERIFY(read.contents->run.has_value());
+        QCOMPARE(read.contents->run->line, 0);
+        QCOMPARE(read.contents->run->lineText, std::string("Fix @ 10"));
+        QCOMPARE(read.contents->run->ticks, 5);
+        // The list is in the settings: the record no longer brings the old one back.
+        QVERIFY(!read.contents->tasks.has_value());
+        f.tick(2);
+        QVERIFY(f.session->SBStopClick());
+        QCOMPARE(f.session->taskTexts(), (QStringList{"Fix @ 17", "Other @ 67"}));
+    }
+
+    void stopAtCountsTheRunUntilThenAndLogsThatMoment()
+    {
+        SessionFixture f;
+        f.session->SBStartClick();
+        f.tick(600);
+        const std::int64_t when = f.secondsSinceEpoch() - 240;
+        QCOMPARE(f.session->stopAt(when), std::nullopt);
+        QVERIFY(!f.session->tracker().isRunning());
+        QCOMPARE(f.session->tracker().elapsedSeconds(), 360);
+        QCOMPARE(f.session->tracker().displayText(), std::string("06:00"));
+        QCOMPARE(f.session->taskTexts(), QStringList{"My work @ 360"});
+        // 09:00 when the run started, stopped at 09:06 of the same UTC clock.
+        QVERIFY2(f.log().endsWith("2026-12-30 09:06:00   00:06:00   00:06:00   My work\r\n"),
+                 f.log().constData());
+        QVERIFY(f.file("hourwick.ini").contains("Item0=My work @ 360\r\n"));
+        QVERIFY(!QFile::exists(f.path(QStringLiteral("hourwick.run"))));
+    }
+
+    void stopAtTheStartCountsNothingAndAtNowCountsAll()
+    {
+        for (const bool atStart : {true, false}) {
+            SessionFixture f;
+            const std::int64_t started = f.secondsSinceEpoch();
+            f.session->SBStartClick();
+            f.tick(30);
+            QCOMPARE(f.session->stopAt(atStart ? started : f.secondsSinceEpoch()), std::nullopt);
+            QCOMPARE(f.session->taskTexts(), QStringList{atStart ? "My work @ 0" : "My work @ 30"});
+        }
+    }
+
+    void stopAtIsRefusedOutsideTheRun()
+    {
+        SessionFixture f;
+        QCOMPARE(f.session->stopAt(f.secondsSinceEpoch()), QStringLiteral("no run is on"));
+        f.session->SBStartClick();
+        const std::int64_t started = f.secondsSinceEpoch();
+        f.tick(60);
+        QCOMPARE(f.session->stopAt(started - 1),
+                 QStringLiteral("the run started later, at 09:00:00"));
+        QCOMPARE(f.session->stopAt(f.secondsSinceEpoch() + 1),
+                 QStringLiteral("that moment is still to come"));
+        QVERIFY(f.session->tracker().isRunning());
+        QCOMPARE(f.session->tracker().elapsedSeconds(), 60);
+        QVERIFY(!QFile::exists(f.path(QStringLiteral("log.txt"))));
+    }
 };
 
 QTEST_MAIN(TstSession)
