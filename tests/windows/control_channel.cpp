@@ -52,17 +52,18 @@ QByteArray answerToRawLine(const QByteArray &line)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    std::vector<ControlCommand> handled;
+    std::vector<ControlOrder> handled;
     const ControlState state{true, "Звіт для клієнта", 18, 3600};
     const ControlAnswer refused{ControlAnswer::Outcome::Refused, "a question is open"};
     const ControlAnswer failed{ControlAnswer::Outcome::Failed, "Cannot write log.txt"};
     const std::unique_ptr<ControlService> service = offerControlService(
         AppId,
-        [&](ControlCommand command, const ControlService::Answer &answer) {
-            handled.push_back(command);
-            if (command == ControlCommand::Toggle)
+        [&](const ControlOrder &order, const ControlService::Answer &answer) {
+            handled.push_back(order);
+            if (order == ControlOrder(ControlCommand::Toggle) ||
+                std::holds_alternative<StopAtCommand>(order))
                 answer(refused);
-            else if (command == ControlCommand::Stop)
+            else if (order == ControlOrder(ControlCommand::Stop))
                 // After the handler has returned, as an error report answers.
                 QTimer::singleShot(300, [answer, failed] { answer(failed); });
             else
@@ -78,7 +79,13 @@ int main(int argc, char *argv[])
         check(holds(client.send(ControlCommand::Start), ControlAnswer{}), "Start is done");
         check(holds(client.send(ControlCommand::Toggle), refused), "Toggle is refused, with why");
         check(holds(client.send(ControlCommand::Stop), failed), "an answer given later arrives");
+        check(holds(client.send(AddTimeCommand{"Звіт\tдва", -1800, 4102444800}), ControlAnswer{}),
+              "AddTime is done");
+        check(holds(client.send(StopAtCommand{4102444800}), refused), "StopAt is refused, with why");
         check(answerToRawLine("Quit\n").isEmpty(), "a line that is no request gets no answer");
+        check(answerToRawLine("AddTime\t60\tnow\tFix\n").isEmpty(),
+              "an AddTime whose moment does not read gets no answer");
+        check(answerToRawLine("StopAt\n").isEmpty(), "a StopAt without its moment gets no answer");
         check(holds(client.send(ControlCommand::Show), ControlAnswer{}),
               "the service serves on after it");
         const auto nobody = ControlClient(AppId + "-none").send(ControlCommand::Start);
@@ -90,8 +97,11 @@ int main(int argc, char *argv[])
     });
     app.exec();
     other.join();
-    check(handled == std::vector<ControlCommand>{ControlCommand::Start, ControlCommand::Toggle,
-                                                 ControlCommand::Stop, ControlCommand::Show},
-          "the handler had each command once");
+    // A tab in the task is carried as it is: the task is the line's last field.
+    check(handled == std::vector<ControlOrder>{ControlCommand::Start, ControlCommand::Toggle,
+                                               ControlCommand::Stop,
+                                               AddTimeCommand{"Звіт\tдва", -1800, 4102444800},
+                                               StopAtCommand{4102444800}, ControlCommand::Show},
+          "the handler had each command once, with its values");
     return failures;
 }

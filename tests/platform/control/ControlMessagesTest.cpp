@@ -18,12 +18,26 @@ TEST(ControlMessages, EveryRequestReadsBack)
 {
     const ControlMessages::Request requests[] = {ControlCommand::Start, ControlCommand::Stop,
                                                  ControlCommand::Toggle, ControlCommand::Show,
-                                                 ControlMessages::StateQuestion{}};
+                                                 ControlMessages::StateQuestion{},
+                                                 AddTimeCommand{"Звіт\tдва", -1800, 4102444800},
+                                                 AddTimeCommand{"", 2147483647, -1},
+                                                 StopAtCommand{1798621200},
+                                                 StopAtCommand{-62135596800}};
     for (const ControlMessages::Request &request : requests) {
         const std::string line = ControlMessages::request(request);
         EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
         EXPECT_EQ(ControlMessages::readRequest(withoutEnd(line)), request) << line;
+        // Every request but the state question carries its order, both ways.
+        const std::optional<ControlOrder> order = ControlMessages::orderOf(request);
+        EXPECT_EQ(order.has_value(), !std::holds_alternative<ControlMessages::StateQuestion>(request));
+        if (order) {
+            EXPECT_EQ(ControlMessages::requestOf(*order), request);
+        }
     }
+    // Line breaks in the task would end the line.
+    const std::string broken = ControlMessages::request(AddTimeCommand{"a\nb", 5, 7});
+    EXPECT_EQ(ControlMessages::readRequest(withoutEnd(broken)),
+              ControlMessages::Request(AddTimeCommand{"a b", 5, 7}));
 }
 
 struct StateCase
@@ -84,7 +98,11 @@ TEST(ControlMessages, AnswersReadBack)
 
 TEST(ControlMessages, LinesThatAreNoneAreRefused)
 {
-    for (const char *line : {"", "start", "Start ", "Start\tStop", "State\t", "Quit"})
+    for (const char *line :
+         {"", "start", "Start ", "Start\tStop", "State\t", "Quit", "AddTime", "AddTime\t60\t7",
+          "AddTime\t60\tnow\tFix", "AddTime\t1m\t7\tFix", "AddTime\t2147483648\t7\tFix",
+          "AddTime\t\t7\tFix", "StopAt", "StopAt\t", "StopAt\t7\t8", "StopAt\t17:30",
+          "Stopat\t7", "AddTime\t60\t9223372036854775808\tFix"})
         EXPECT_EQ(ControlMessages::readRequest(line), std::nullopt) << line;
     for (const char *line : {"", "done", "Done\t", "Refused", "Failed reason", "Other\treason"})
         EXPECT_EQ(ControlMessages::readAnswer(line), std::nullopt) << line;
