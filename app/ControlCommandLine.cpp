@@ -188,7 +188,14 @@ int runAddTime(const AddTimeRequest &request, const ControlContext &context, std
             tellUnreached(*noChannel, err);
             return 1;
         }
-        return tellAnswer(sendOnceUp(client, command), err);
+        const ControlClient::Result<ControlAnswer> answer = sendOnceUp(client, command);
+        if (const auto *unreached = std::get_if<Unreached>(&answer);
+            unreached && isNotRunning(*unreached)) {
+            err << "hourwick: Hourwick runs but does not answer within " << StartWaitSeconds
+                << " seconds; nothing was changed\n";
+            return 1;
+        }
+        return tellAnswer(answer, err);
     }
     OfflineSession session(context.dataDirectory, context.resourceDirectory);
     return tellAnswer(session.carryOut(command), err);

@@ -370,6 +370,11 @@ void Session::SBTaskNullClick()
 std::optional<QString> Session::addTime(const QString &task, std::int32_t seconds,
                                         std::int64_t when)
 {
+    // Nothing is written over settings that could not be read: the total would be lost.
+    if (m_settingsLoadError)
+        return QStringLiteral("no total can be saved, as the settings could not be read at "
+                              "start: %1")
+            .arg(QString::fromStdString(*m_settingsLoadError));
     const std::optional<CodePageText> name = taskNameOf(task);
     if (!name)
         return std::nullopt;

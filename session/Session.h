@@ -90,7 +90,8 @@ public:
     // saved and logged, the log line ending in "    ADDED". No total goes
     // below zero, or below what it was when that was less, nor leaves the
     // 32-bit range: the line logs what was applied. Why it was refused (no
-    // such task, a run on it), or nothing; a failure is reported.
+    // such task, a run on it, settings that could not be read), or nothing;
+    // a failure is reported.
     std::optional<QString> addTime(const QString &task, std::int32_t seconds, std::int64_t when);
     // Stop as if pressed at when: the run's seconds after it are not counted
     // and the log line carries it. Refused when no run is on, or when is

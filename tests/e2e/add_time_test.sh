@@ -118,4 +118,24 @@ report=$(report_csv)
 grep -qx "2027-01-01,My work,600" <<<"$report" && grep -q "^2027-01-02,My work," <<<"$report" ||
   fail "the report with the copy's additions is: $report"
 echo "with a copy passed"
+
+# --- A copy that holds the single-instance mark but cannot be reached (it
+# has no bus): the command waits for it, then changes nothing.
+copy=$(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus / \
+  org.freedesktop.DBus.GetConnectionUnixProcessID string:$service | awk '{print $NF}')
+kill -TERM "$copy"
+wait_for 10 process_gone "$copy" || fail "the copy did not end"
+DBUS_SESSION_BUS_ADDRESS=unix:path=$E2E_TMP/no-bus "$prog/hourwick" >>"$E2E_TMP/busless.log" 2>&1 &
+busless=$!
+E2E_PIDS+=("$busless")
+wait_for 10 main_window || fail "the copy without a bus shows no window"
+before=$(tr -d '\r' <"$prog/hourwick.ini")
+lines=$(log_lines)
+expect_exit 1 --add-time "My work" 60
+expect_said "Hourwick runs but does not answer within 10 seconds; nothing was changed"
+[ "$(tr -d '\r' <"$prog/hourwick.ini")" = "$before" ] && [ "$(log_lines)" = "$lines" ] ||
+  fail "the command wrote beside a copy that holds the mark"
+kill -TERM "$busless"
+wait_for 10 process_gone "$busless" || fail "the copy without a bus did not end"
+echo "beside a copy out of reach passed"
 echo "add time test passed"

@@ -630,6 +630,24 @@ private slots:
         QCOMPARE(f.session->taskTexts(), (QStringList{"Fix @ 17", "Other @ 67"}));
     }
 
+    void addedTimeIsRefusedWhereTheSettingsCouldNotBeRead()
+    {
+        SessionWorld world;
+        QVERIFY(QDir(world.directory.path()).mkdir(QStringLiteral("hourwick.ini")));
+        Session session(world.services());
+        session.FormCreate();
+        session.FormShow();
+        const std::optional<QString> refusal =
+            session.addTime(QStringLiteral("My work"), 60, world.secondsSinceEpoch());
+        QVERIFY(refusal.has_value());
+        QVERIFY2(refusal->startsWith(QStringLiteral("no total can be saved, as the settings "
+                                                    "could not be read at start: ")) &&
+                     refusal->contains(QStringLiteral("hourwick.ini")),
+                 qPrintable(*refusal));
+        QVERIFY(!QFile::exists(world.path(QStringLiteral("log.txt"))));
+        QCOMPARE(session.taskTexts(), QStringList{"My work"});
+    }
+
     void stopAtCountsTheRunUntilThenAndLogsThatMoment()
     {
         SessionFixture f;
