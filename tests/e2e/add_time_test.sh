@@ -138,4 +138,26 @@ expect_said "Hourwick runs but does not answer within 10 seconds; nothing was ch
 kill -TERM "$busless"
 wait_for 10 process_gone "$busless" || fail "the copy without a bus did not end"
 echo "beside a copy out of reach passed"
+
+# --- A copy killed during a run: the command takes the run from the crash
+# record first, as a start does, so that neither total is lost.
+run_program "$prog"
+wait_for 10 service_up || fail "the service did not come up"
+expect_exit 0 --start
+sleep 3
+before=$(bus_property Total)
+copy=$(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus / \
+  org.freedesktop.DBus.GetConnectionUnixProcessID string:$service | awk '{print $NF}')
+kill -KILL "$copy"
+wait_for 10 process_gone "$copy" || fail "the killed copy did not end"
+[ -e "$prog/hourwick.run" ] || fail "the killed copy left no crash record"
+lines=$(log_lines)
+expect_exit 0 --add-time "My work" 60
+[ ! -e "$prog/hourwick.run" ] || fail "the crash record was left"
+[ "$(log_lines)" = $((lines + 2)) ] || fail "the log got $(($(log_lines) - lines)) lines, not the run's and the added"
+recovered=$(tr -d '\r' <"$prog/log.txt" | tail -n 2 | head -n 1 | awk '{ split($3, t, ":"); print t[1] * 3600 + t[2] * 60 + t[3] }')
+[ "$recovered" -ge 2 ] || fail "the recovered run is $recovered seconds"
+[ "$(total_line)" = "Item0=My work @ $((before + recovered + 60))" ] ||
+  fail "the settings hold $(total_line), not $before + $recovered + 60"
+echo "after a crash passed"
 echo "add time test passed"
