@@ -2,7 +2,6 @@
 
 #include "Autostart.h"
 #include "ControlClient.h"
-#include "LocalZone.h"
 #include "OfflineSession.h"
 #include "SingleInstanceGuard.h"
 #include "StartedProgram.h"
@@ -152,7 +151,7 @@ std::int64_t secondsSinceEpoch(const std::optional<LocalMoment> &moment)
     const std::chrono::local_days day(std::chrono::year(today.year()) /
                                       static_cast<unsigned>(today.month()) /
                                       static_cast<unsigned>(today.day()));
-    return LocalZone().instantOf(localTimeOf(*moment, day)).time_since_epoch().count();
+    return instantOf(*moment, day, LocalZone()).time_since_epoch().count();
 }
 
 // Waits for the service of a copy that holds the mark and is coming up.

@@ -129,3 +129,9 @@ std::chrono::local_seconds localTimeOf(const LocalMoment &moment, std::chrono::l
     const std::chrono::local_days day = moment.date ? std::chrono::local_days(*moment.date) : today;
     return day + moment.timeOfDay;
 }
+
+std::chrono::sys_seconds instantOf(const LocalMoment &moment, std::chrono::local_days today,
+                                   const LocalZone &zone)
+{
+    return zone.instantOf(localTimeOf(moment, today));
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LocalZone.h"
+
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -28,3 +30,7 @@ bool isDateArgument(std::string_view text);
 
 // The local time the moment stands for, the date of a moment without one being today.
 std::chrono::local_seconds localTimeOf(const LocalMoment &moment, std::chrono::local_days today);
+// The instant of that local time in the zone: of a time the clock reads
+// twice, the earlier, as a report reads the log.
+std::chrono::sys_seconds instantOf(const LocalMoment &moment, std::chrono::local_days today,
+                                   const LocalZone &zone);

@@ -114,4 +114,23 @@ TEST(MomentArgument, WithoutADateItIsOfToday)
               local_days(Day30) + hours(17) + minutes(30) + seconds(5));
 }
 
+// Summer time (+3) until 2026-10-25 01:00 UTC, then +2: the local hour from
+// 03:00 comes twice that night.
+seconds autumnOffset(sys_seconds instant)
+{
+    return instant < sys_days(2026y / October / 25) + 1h ? 3h : 2h;
+}
+
+TEST(MomentArgument, ATimeReadTwiceIsTheEarlierInstant)
+{
+    const LocalZone zone(autumnOffset);
+    const local_days today(2026y / October / 25);
+    EXPECT_EQ(instantOf(at(std::nullopt, 3, 30), today, zone),
+              sys_days(2026y / October / 25) + 30min);
+    EXPECT_EQ(instantOf(at(2026y / October / 25, 4, 0), today, zone),
+              sys_days(2026y / October / 25) + 2h);
+    EXPECT_EQ(instantOf(at(2026y / October / 24, 12, 0), today, zone),
+              sys_days(2026y / October / 24) + 9h);
+}
+
 } // namespace
