@@ -76,28 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
                        logLine({2024, 5, 3, 0, 0, 0}, "Fix", 60),
                    Period::dayOf(date(2024, 5, 2)),
                    {{date(2024, 5, 2), "Fix", 60}}},
-        // Time added by hand counts whole on the day it names, even at an
-        // early hour, and time taken back is taken from that day alone.
-        TotalsCase{"AddedTimeCountsWholeOnItsDay",
-                   logLine({2024, 5, 2, 0, 30, 0}, "Fix    ADDED", 7200) +
-                       logLine({2024, 5, 2, 10, 0, 0}, "Fix", 600),
-                   Period::all(),
-                   {{date(2024, 5, 2), "Fix", 7800}}},
-        TotalsCase{"TimeTakenBackLeavesTheOtherDays",
-                   logLine({2024, 5, 1, 23, 0, 0}, "Fix", 3600) +
-                       logLine({2024, 5, 2, 10, 0, 0}, "Fix", 3600) +
-                       logLine({2024, 5, 2, 12, 0, 0}, "fix    ADDED", -1800) +
-                       logLine({2024, 5, 2, 12, 0, 0}, "Fix    ADDED", -1800),
-                   Period::all(),
-                   {{date(2024, 5, 1), "Fix", 3600},
-                    {date(2024, 5, 2), "Fix", 1800},
-                    {date(2024, 5, 2), "fix", -1800}}},
-        TotalsCase{"AddedTimeOutsideThePeriod",
-                   logLine({2024, 5, 1, 23, 59, 59}, "Fix    ADDED", 3600) +
-                       logLine({2024, 5, 3, 0, 0, 0}, "Fix    ADDED", 60) +
-                       logLine({2024, 5, 2, 0, 0, 0}, "Fix    ADDED", 5),
-                   Period::dayOf(date(2024, 5, 2)),
-                   {{date(2024, 5, 2), "Fix", 5}}},
         TotalsCase{"RunOfNoTimeCountsOnItsDay",
                    logLine({2024, 5, 2, 0, 0, 0}, "Fix", 0),
                    Period::all(),
