@@ -81,7 +81,8 @@ int main(int argc, char *argv[])
         check(holds(client.send(ControlCommand::Stop), failed), "an answer given later arrives");
         check(holds(client.send(AddTimeCommand{"Звіт\tдва", -1800, 4102444800}), ControlAnswer{}),
               "AddTime is done");
-        check(holds(client.send(StopAtCommand{4102444800}), refused), "StopAt is refused, with why");
+        check(holds(client.send(StopAtCommand{4102444800}), refused),
+              "StopAt is refused, with why");
         check(answerToRawLine("Quit\n").isEmpty(), "a line that is no request gets no answer");
         check(answerToRawLine("AddTime\t60\tnow\tFix\n").isEmpty(),
               "an AddTime whose moment does not read gets no answer");

@@ -16,8 +16,10 @@ std::string withoutEnd(std::string line)
 
 TEST(ControlMessages, EveryRequestReadsBack)
 {
-    const ControlMessages::Request requests[] = {ControlCommand::Start, ControlCommand::Stop,
-                                                 ControlCommand::Toggle, ControlCommand::Show,
+    const ControlMessages::Request requests[] = {ControlCommand::Start,
+                                                 ControlCommand::Stop,
+                                                 ControlCommand::Toggle,
+                                                 ControlCommand::Show,
                                                  ControlMessages::StateQuestion{},
                                                  AddTimeCommand{"Звіт\tдва", -1800, 4102444800},
                                                  AddTimeCommand{"", 2147483647, -1},
@@ -29,7 +31,8 @@ TEST(ControlMessages, EveryRequestReadsBack)
         EXPECT_EQ(ControlMessages::readRequest(withoutEnd(line)), request) << line;
         // Every request but the state question carries its order, both ways.
         const std::optional<ControlOrder> order = ControlMessages::orderOf(request);
-        EXPECT_EQ(order.has_value(), !std::holds_alternative<ControlMessages::StateQuestion>(request));
+        EXPECT_EQ(order.has_value(),
+                  !std::holds_alternative<ControlMessages::StateQuestion>(request));
         if (order) {
             EXPECT_EQ(ControlMessages::requestOf(*order), request);
         }
@@ -101,8 +104,8 @@ TEST(ControlMessages, LinesThatAreNoneAreRefused)
     for (const char *line :
          {"", "start", "Start ", "Start\tStop", "State\t", "Quit", "AddTime", "AddTime\t60\t7",
           "AddTime\t60\tnow\tFix", "AddTime\t1m\t7\tFix", "AddTime\t2147483648\t7\tFix",
-          "AddTime\t\t7\tFix", "StopAt", "StopAt\t", "StopAt\t7\t8", "StopAt\t17:30",
-          "Stopat\t7", "AddTime\t60\t9223372036854775808\tFix"})
+          "AddTime\t\t7\tFix", "StopAt", "StopAt\t", "StopAt\t7\t8", "StopAt\t17:30", "Stopat\t7",
+          "AddTime\t60\t9223372036854775808\tFix"})
         EXPECT_EQ(ControlMessages::readRequest(line), std::nullopt) << line;
     for (const char *line : {"", "done", "Done\t", "Refused", "Failed reason", "Other\treason"})
         EXPECT_EQ(ControlMessages::readAnswer(line), std::nullopt) << line;
