@@ -42,9 +42,8 @@ void setBackground(QWidget *control, std::uint32_t bgr)
 // A control of the design, in its design state.
 template <typename Control> Control *newControl(QWidget *window)
 {
-    if constexpr (std::is_same_v<Control, DisplayLabel>)
-        return new DisplayLabel(QStringLiteral(" 00:00 "), window);
-    else if constexpr (std::is_same_v<Control, SpeedButton> || std::is_same_v<Control, LinkLabel>)
+    if constexpr (std::is_same_v<Control, DisplayLabel> || std::is_same_v<Control, SpeedButton> ||
+                  std::is_same_v<Control, LinkLabel>)
         return new Control(QString(), window);
     else if constexpr (std::is_same_v<Control, SpinEdit>)
         return new SpinEdit(StoredState::SpinSeconds, window);
@@ -98,7 +97,15 @@ MainWindow::MainWindow(Session &session, const Services &services, QWidget *pare
     setObjectName(QStringLiteral("Form1"));
     m_scale = logicalDpiY() / 96.0;
     createControls();
-    connect(&m_session, &Session::stateChanged, this, &MainWindow::drawState);
+    // The design state, which the session holds until the window is created.
+    drawElapsed();
+    drawRunning();
+    drawTasks();
+    drawSettings();
+    connect(&m_session, &Session::elapsedChanged, this, &MainWindow::drawElapsed);
+    connect(&m_session, &Session::runningChanged, this, &MainWindow::drawRunning);
+    connect(&m_session, &Session::taskChanged, this, &MainWindow::drawTasks);
+    connect(&m_session, &Session::settingsChanged, this, &MainWindow::drawSettings);
     connect(&m_session, &Session::languageChanged, this, &MainWindow::drawLanguage);
     connect(&m_session, &Session::bringBackRequested, this, &MainWindow::bringBack);
     connect(&m_session, &Session::showAgainRequested, this, &MainWindow::showAgain);
@@ -211,7 +218,8 @@ void MainWindow::createControls()
     connect(SBTaskDelete, &QPushButton::clicked, &m_session, &Session::SBTaskDeleteClick);
     connect(SBTaskNull, &QPushButton::clicked, &m_session, &Session::SBTaskNullClick);
 
-    LabelTime->setText(QStringLiteral("00:00:00"));
+    // Placed at its design size, which it keeps until its text changes.
+    LabelTime->setText(QString::fromStdString(m_session.tracker().totalText()));
     // For a screen reader the heading labels the total.
     LabelTimeHeader->setBuddy(LabelTime);
     ComboBoxTask->setEditable(false);
@@ -264,7 +272,14 @@ void MainWindow::endWithoutAsking()
     close();
 }
 
-void MainWindow::drawState()
+void MainWindow::drawElapsed()
+{
+    const QString display = QString::fromStdString(m_session.tracker().displayText());
+    if (JvLabelDisplay->text() != display)
+        JvLabelDisplay->setText(display);
+}
+
+void MainWindow::drawRunning()
 {
     const RunControls c = m_session.controls();
     SBStart->setEnabled(c.startEnabled);
@@ -275,15 +290,10 @@ void MainWindow::drawState()
     SBTaskNull->setEnabled(c.resetEnabled);
     setBackground(JvLabelDisplay, c.displayColor);
     setBackground(CheckBoxTictac, c.tictacColor);
-    for (const auto &[box, control] : checkBoxes())
-        control->setChecked(m_session.state().checked(box));
-    // Drawn only when it reads otherwise, so that typing "5" on the way to
-    // "50" is not cropped under the user's fingers.
-    for (const auto &[spin, control] : spinEdits()) {
-        if (control->value() != m_session.state().seconds(spin))
-            control->setValue(m_session.state().seconds(spin));
-    }
+}
 
+void MainWindow::drawTasks()
+{
     const Tracker &tracker = m_session.tracker();
     const TaskList &tasks = tracker.tasks();
     if (tasks.lines().size() == m_shownLines.size()) {
@@ -302,15 +312,23 @@ void MainWindow::drawState()
     if (ComboBoxTask->currentIndex() != tasks.selectedIndex())
         ComboBoxTask->setCurrentIndex(tasks.selectedIndex());
 
-    const QString display = QString::fromStdString(tracker.displayText());
-    if (JvLabelDisplay->text() != display)
-        JvLabelDisplay->setText(display);
     const QString total = QString::fromStdString(tracker.totalText());
     if (LabelTime->text() != total) {
         LabelTime->setText(total);
         LabelTime->adjustSize();
     }
+}
 
+void MainWindow::drawSettings()
+{
+    for (const auto &[box, control] : checkBoxes())
+        control->setChecked(m_session.state().checked(box));
+    // Drawn only when it reads otherwise, so that typing "5" on the way to
+    // "50" is not cropped under the user's fingers.
+    for (const auto &[spin, control] : spinEdits()) {
+        if (control->value() != m_session.state().seconds(spin))
+            control->setValue(m_session.state().seconds(spin));
+    }
     PopupMenu1->setCheckedLanguage(m_session.state().language);
 }
 

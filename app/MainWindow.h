@@ -80,9 +80,14 @@ private:
     int px(int designPixels) const;
     void place(QWidget *control, int left, int top, int width, int height);
     QFont verdana(int pixelHeight) const;
-    // Draws what the session holds: the run's controls and colours, the list,
-    // the two clock texts, the boxes, the spin values and the checked language.
-    void drawState();
+    // Each draws its part of what the session holds, when the session says
+    // that part changed: the display's count; the run's controls and
+    // colours; the list, its selection and the task's total; the boxes, the
+    // spin values and the checked language.
+    void drawElapsed();
+    void drawRunning();
+    void drawTasks();
+    void drawSettings();
     // The captions and hints of a language.
     void drawLanguage(const LanguageTable &table);
 

@@ -73,7 +73,7 @@ void Session::FormCreate()
     m_tracker.showElapsedTime(0);
     m_languages = LanguageTables::build();
     m_messages = MessageTable();
-    emit stateChanged();
+    emit elapsedChanged(m_tracker.elapsedSeconds());
 }
 
 void Session::FormShow()
@@ -100,7 +100,8 @@ void Session::FormShow()
         }
         if (m_state.tictacChecked != tictacBefore)
             CheckBoxTictacClick();
-        emit stateChanged();
+        emit taskChanged();
+        emit settingsChanged();
         for (const std::string &error : applied.errors)
             reportErrorLater(QString::fromStdString(error));
         if (applied.restore)
@@ -184,7 +185,6 @@ void Session::SBStartClick()
     m_tictac.start(FileStore::pathText(m_services.resourceDirectory / TicTacSound::FileName),
                    m_state.tictacChecked);
     switchTimers();
-    emit stateChanged();
     emit runningChanged(true);
     emit elapsedChanged(m_tracker.elapsedSeconds());
 }
@@ -194,7 +194,6 @@ void Session::JvTimer1Timer()
     if (!m_tracker.tick())
         return;
     m_runRecord.tick(m_tracker.elapsedSeconds(), m_services.localTime());
-    emit stateChanged();
     emit elapsedChanged(m_tracker.elapsedSeconds());
     const std::string taskName = m_services.codePage.toUtf8(m_tracker.currentTaskName());
     TrayIcon1.setHint(fromUtf8(taskName) + QStringLiteral(": ") +
@@ -211,7 +210,7 @@ void Session::JvTimer1Timer()
         .displayText = m_tracker.displayText(),
     };
     if (const auto balloon = AttentionChecks::NotificationCheck(inputs, m_messages))
-        showBalloon(*balloon);
+        ShowBalloon(*balloon);
     // May stop the run inside this tick.
     if (AttentionChecks::InactivityCheck(inputs, *m_services.idle))
         stopForInactivity();
@@ -223,7 +222,7 @@ void Session::stopForInactivity()
     // The idle seconds stay in the run: Stop keeps the whole count.
     if (!SBStopClick())
         return;
-    showBalloon(AttentionChecks::inactivityBalloon(m_messages));
+    ShowBalloon(AttentionChecks::inactivityBalloon(m_messages));
     emit showAgainRequested();
 }
 
@@ -238,7 +237,6 @@ bool Session::stopRun(std::int32_t countedSeconds, const LocalTime &ended)
     switchTimers();
     m_tictac.stop();
     // Whatever goes wrong below is shown over a window that already shows the stop.
-    emit stateChanged();
     emit runningChanged(false);
     emit taskChanged();
     // A failed settings write does not cost the run its log line: the run is
@@ -300,7 +298,6 @@ bool Session::AppendLogLine(const CodePageText &taskText, std::int32_t runSecond
 void Session::ShowTaskTotal()
 {
     m_tracker.showTaskTotal();
-    emit stateChanged();
     emit taskChanged();
 }
 
@@ -445,7 +442,7 @@ void Session::setChecked(CheckBox box, bool checked)
     m_state.checked(box) = checked;
     if (box == CheckBox::Tictac)
         CheckBoxTictacClick();
-    emit stateChanged();
+    emit settingsChanged();
 }
 
 void Session::setSpinValue(Spin spin, double value)
@@ -454,7 +451,7 @@ void Session::setSpinValue(Spin spin, double value)
     if (m_state.seconds(spin) == seconds)
         return;
     m_state.seconds(spin) = seconds;
-    emit stateChanged();
+    emit settingsChanged();
 }
 
 void Session::CheckBoxTictacClick()
@@ -466,7 +463,7 @@ void Session::LanguageClick(Language language)
 {
     ApplyLanguage(languageCode(language));
     m_state.language = language;
-    emit stateChanged();
+    emit settingsChanged();
 }
 
 void Session::ApplyLanguage(std::string_view code)
@@ -494,6 +491,11 @@ void Session::TrayIcon1BalloonClick()
     RestoreMainWindow();
 }
 
+void Session::bringWindowBack()
+{
+    RestoreMainWindow();
+}
+
 void Session::RestoreMainWindow()
 {
     // Showing the window while the storage is active would put the last saved
@@ -508,7 +510,7 @@ void Session::ShowBalloon(const QString &title, const QString &text)
     TrayIcon1.showBalloon(title, text);
 }
 
-void Session::showBalloon(const AttentionChecks::Balloon &balloon)
+void Session::ShowBalloon(const AttentionChecks::Balloon &balloon)
 {
     ShowBalloon(fromUtf8(balloon.title), fromUtf8(balloon.text));
 }

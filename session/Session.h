@@ -30,8 +30,8 @@ struct Balloon;
 // The program's behaviour: the run, the task list commands, the attention
 // checks, the log and the settings, each sequence written down once, in its
 // order. It owns the stored state; the window forwards the user's gestures to
-// the handlers below, draws what it reads here whenever stateChanged() comes,
-// and carries out the window's part when asked by the signals.
+// the handlers below, draws each part of what it reads here when that part's
+// signal comes, and carries out the window's part when asked by the signals.
 class Session : public QObject
 {
     Q_OBJECT
@@ -73,17 +73,13 @@ public:
     void SBTaskNullClick();
     // A language item of the display's menu.
     void LanguageClick(Language language);
-    void JvTimerInactineTimer();
-    void TrayIcon1Click();
-    void TrayIcon1BalloonClick();
     // The end that the desktop session or a signal asks for: from now on
     // nothing waits for an answer, failures go to the standard error, and a
     // run still on is stopped as Stop stops it.
     void EndWithoutAsking();
-
-    // Puts a language's texts into use: "en", "uk" or "ru"; any other code
-    // changes nothing.
-    void ApplyLanguage(std::string_view code);
+    // The Show command of the program's other copies: the window comes back
+    // as a click on the tray icon brings it.
+    void bringWindowBack();
     // Adds seconds (takes them back when negative) to the total of the first
     // task whose name is the given one ignoring letter case, as if a run of
     // that length had ended at when (seconds since the epoch): the total is
@@ -97,10 +93,6 @@ public:
     // and the log line carries it. Refused when no run is on, or when is
     // before the run's start or later than now.
     std::optional<QString> stopAt(std::int64_t when);
-
-    // Brings the window back, in front, keeping the state it has in memory.
-    void RestoreMainWindow();
-    void ShowBalloon(const QString &title, const QString &text);
 
     // The check boxes as the user ticks them; the tic-tac box's click event
     // follows every change, by the user or by the settings.
@@ -125,16 +117,17 @@ public:
     bool isAsking() const { return m_openQuestions > 0; }
 
 signals:
-    // Something the window draws has changed.
-    void stateChanged();
+    // The display's count: a tick, Start, the window's creation.
+    void elapsedChanged(std::int32_t seconds);
+    // A run started or stopped, and with it the run's controls and colours.
+    void runningChanged(bool running);
+    // The task list, its selection or the total shown changed, and with them
+    // perhaps the task's name.
+    void taskChanged();
+    // The boxes, the spin values or the checked language.
+    void settingsChanged();
     // The captions and hints of another language are in use.
     void languageChanged(const LanguageTable &table);
-    // A run started or stopped.
-    void runningChanged(bool running);
-    // The run's count moved on.
-    void elapsedChanged(std::int32_t seconds);
-    // The task list or its selection changed, and with it perhaps the task's name.
-    void taskChanged();
     // An error is being reported to the user, with this text.
     void errorReported(const QString &text);
 
@@ -150,10 +143,19 @@ signals:
 private:
     void CheckBoxTictacClick();
     void JvFormStorage1RestorePlacement();
+    void JvTimerInactineTimer();
+    void TrayIcon1Click();
+    void TrayIcon1BalloonClick();
+    // Puts a language's texts into use: "en", "uk" or "ru"; any other code
+    // changes nothing.
+    void ApplyLanguage(std::string_view code);
+    // Brings the window back, in front, keeping the state it has in memory.
+    void RestoreMainWindow();
+    void ShowBalloon(const QString &title, const QString &text);
+    void ShowBalloon(const AttentionChecks::Balloon &balloon);
     void ShowTaskTotal();
     // The inactivity stop, once the check found the user away.
     void stopForInactivity();
-    void showBalloon(const AttentionChecks::Balloon &balloon);
     // Adds one line to the log; a failure is reported to the user.
     bool AppendLogLine(const CodePageText &taskText, std::int32_t runSeconds,
                        std::int32_t totalSeconds, const LocalTime &when);

@@ -8,13 +8,16 @@
 SessionControl::SessionControl(Session &session, QObject *parent)
     : QObject(parent), m_session(session)
 {
-    connect(&m_session, &Session::stateChanged, this, &SessionControl::stateChanged);
+    // The parts of the session that state() reads; the boxes and the language are none of them.
+    connect(&m_session, &Session::runningChanged, this, &SessionControl::stateChanged);
+    connect(&m_session, &Session::elapsedChanged, this, &SessionControl::stateChanged);
+    connect(&m_session, &Session::taskChanged, this, &SessionControl::stateChanged);
 }
 
 void SessionControl::perform(ControlCommand command, const Answer &answer)
 {
     if (command == ControlCommand::Show) {
-        m_session.TrayIcon1Click();
+        m_session.bringWindowBack();
         answer({});
         return;
     }

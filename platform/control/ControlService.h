@@ -19,8 +19,8 @@ public:
     virtual ~ControlService() = default;
 
     // The state read from now on. Where the channel announces changes, the
-    // running state, the task and its total are announced at once and the
-    // seconds at most once a second.
+    // running state, the task, its total and the moment the count started
+    // from are announced as they change; the seconds themselves are not.
     virtual void setState(const ControlState &state) = 0;
 };
 

@@ -8,8 +8,6 @@
 #include <cstdio>
 #include <unistd.h>
 
-using namespace std::chrono_literals;
-
 namespace {
 
 QString fromUtf8(const std::string &text)
@@ -20,18 +18,16 @@ QString fromUtf8(const std::string &text)
 } // namespace
 
 DBusControlService::DBusControlService(const QDBusConnection &bus, ControlBusAddress address,
-                                       Handler handler, const ControlState &state)
-    : m_bus(bus), m_address(std::move(address)), m_handler(std::move(handler)), m_state(state),
-      m_announced(state), m_elapsedThrottle(1s)
+                                       Handler handler, const ControlState &state, Clock clock)
+    : m_bus(bus), m_address(std::move(address)), m_handler(std::move(handler)),
+      m_clock(std::move(clock)), m_state(state), m_origin(state.running, state.elapsed, m_clock()),
+      m_announced(state), m_announcedOrigin(m_origin.microsecondsSinceEpoch())
 {
     new DBusTimerAdaptor(*this);
     // Whatever one handler changes, however often it tells so, goes out once.
     m_changeTimer.setSingleShot(true);
     m_changeTimer.setInterval(0);
     connect(&m_changeTimer, &QTimer::timeout, this, &DBusControlService::announceChanges);
-    m_elapsedTimer.setSingleShot(true);
-    m_elapsedTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_elapsedTimer, &QTimer::timeout, this, &DBusControlService::announceWaitingElapsed);
 }
 
 DBusControlService::~DBusControlService()
@@ -92,11 +88,13 @@ void DBusControlService::perform(const ControlOrder &order)
 void DBusControlService::setState(const ControlState &state)
 {
     m_state = state;
-    if (!m_changeTimer.isActive())
+    // Read now, at the tick that told the count, not when it is announced.
+    m_origin.update(state.running, state.elapsed, m_clock());
+    if (!m_changeTimer.isActive() && !changes().isEmpty())
         m_changeTimer.start();
 }
 
-void DBusControlService::announceChanges()
+QVariantMap DBusControlService::changes() const
 {
     QVariantMap changed;
     if (m_state.running != m_announced.running)
@@ -105,57 +103,18 @@ void DBusControlService::announceChanges()
         changed.insert(QStringLiteral("Task"), fromUtf8(m_state.task));
     if (m_state.total != m_announced.total)
         changed.insert(QStringLiteral("Total"), m_state.total);
-    if (m_state.elapsed != m_announced.elapsed) {
-        const ChangeThrottle::Clock::time_point now = ChangeThrottle::Clock::now();
-        // With the others, so that no one sees a stopped run whose seconds
-        // are not yet those its total took.
-        if (!changed.isEmpty()) {
-            m_elapsedThrottle.announcedAlong(now);
-            m_elapsedTimer.stop();
-            changed.insert(QStringLiteral("Elapsed"), m_state.elapsed);
-        } else if (m_elapsedThrottle.changed(now)) {
-            changed.insert(QStringLiteral("Elapsed"), m_state.elapsed);
-        } else {
-            waitForElapsed();
-        }
-    }
-    if (!changed.isEmpty())
-        announce(changed);
+    if (elapsedOrigin() != m_announcedOrigin)
+        changed.insert(QStringLiteral("ElapsedOrigin"), qlonglong(elapsedOrigin()));
+    return changed;
 }
 
-void DBusControlService::waitForElapsed()
+void DBusControlService::announceChanges()
 {
-    const std::optional<ChangeThrottle::Clock::time_point> due = m_elapsedThrottle.due();
-    if (!due || m_elapsedTimer.isActive())
+    const QVariantMap changed = changes();
+    if (changed.isEmpty())
         return;
-    const auto wait =
-        std::chrono::ceil<std::chrono::milliseconds>(*due - ChangeThrottle::Clock::now());
-    m_elapsedTimer.start(std::max(wait, 0ms));
-}
-
-void DBusControlService::announceWaitingElapsed()
-{
-    // Changes on their way take the seconds along.
-    if (m_changeTimer.isActive())
-        return;
-    if (!m_elapsedThrottle.takeDue(ChangeThrottle::Clock::now())) {
-        waitForElapsed();
-        return;
-    }
-    if (m_state.elapsed != m_announced.elapsed)
-        announce({{QStringLiteral("Elapsed"), m_state.elapsed}});
-}
-
-void DBusControlService::announce(const QVariantMap &changed)
-{
-    if (changed.contains(QStringLiteral("Running")))
-        m_announced.running = m_state.running;
-    if (changed.contains(QStringLiteral("Task")))
-        m_announced.task = m_state.task;
-    if (changed.contains(QStringLiteral("Total")))
-        m_announced.total = m_state.total;
-    if (changed.contains(QStringLiteral("Elapsed")))
-        m_announced.elapsed = m_state.elapsed;
+    m_announced = m_state;
+    m_announcedOrigin = elapsedOrigin();
     QDBusMessage signal = QDBusMessage::createSignal(
         fromUtf8(m_address.path), QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("PropertiesChanged"));

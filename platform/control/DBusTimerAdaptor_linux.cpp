@@ -22,6 +22,11 @@ int DBusTimerAdaptor::elapsed() const
     return m_service.state().elapsed;
 }
 
+qlonglong DBusTimerAdaptor::elapsedOrigin() const
+{
+    return m_service.elapsedOrigin();
+}
+
 int DBusTimerAdaptor::total() const
 {
     return m_service.state().total;

@@ -224,6 +224,73 @@ private slots:
         QCOMPARE(task.size(), 2);
     }
 
+    // One signal per part of what the window draws, sent only by what
+    // changes that part: a tick, above all, redraws the display alone.
+    void eachChangeSaysWhatItChanged_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<QStringList>("told");
+        const QString elapsed = QStringLiteral("elapsed");
+        const QString running = QStringLiteral("running");
+        const QString task = QStringLiteral("task");
+        const QString settings = QStringLiteral("settings");
+        QTest::newRow("a tick") << QStringLiteral("tick") << QStringList{elapsed};
+        QTest::newRow("Start") << QStringLiteral("start") << QStringList{running, elapsed};
+        QTest::newRow("Stop") << QStringLiteral("stop") << QStringList{running, task};
+        QTest::newRow("another line") << QStringLiteral("select") << QStringList{task};
+        QTest::newRow("Add") << QStringLiteral("add") << QStringList{task};
+        QTest::newRow("Reset") << QStringLiteral("reset") << QStringList{task};
+        QTest::newRow("a box") << QStringLiteral("box") << QStringList{settings};
+        QTest::newRow("a spin value") << QStringLiteral("spin") << QStringList{settings};
+        QTest::newRow("a language") << QStringLiteral("language") << QStringList{settings};
+        QTest::newRow("a box ticked again") << QStringLiteral("same box") << QStringList{};
+    }
+
+    void eachChangeSaysWhatItChanged()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(QStringList, told);
+        SessionFixture f;
+        f.session->SBStartClick();
+        f.tick(3);
+        if (gesture != QLatin1String("tick"))
+            f.session->SBStopClick();
+        if (gesture == QLatin1String("stop"))
+            f.session->SBStartClick();
+        f.prompts.textAnswers = {QStringLiteral("New task")};
+        f.prompts.yesNoAnswers = {true};
+        QStringList heard;
+        const auto hear = [&heard, &f](auto signal, const char *name) {
+            QObject::connect(f.session.get(), signal, f.session.get(),
+                             [&heard, name] { heard << QLatin1String(name); });
+        };
+        hear(&Session::elapsedChanged, "elapsed");
+        hear(&Session::runningChanged, "running");
+        hear(&Session::taskChanged, "task");
+        hear(&Session::settingsChanged, "settings");
+        if (gesture == QLatin1String("tick"))
+            f.tick();
+        else if (gesture == QLatin1String("start"))
+            f.session->SBStartClick();
+        else if (gesture == QLatin1String("stop"))
+            f.session->SBStopClick();
+        else if (gesture == QLatin1String("select"))
+            f.session->ComboBoxTaskChange(-1);
+        else if (gesture == QLatin1String("add"))
+            f.session->SBTaskAddClick();
+        else if (gesture == QLatin1String("reset"))
+            f.session->SBTaskNullClick();
+        else if (gesture == QLatin1String("box"))
+            f.session->setChecked(Session::CheckBox::Inactive, true);
+        else if (gesture == QLatin1String("spin"))
+            f.session->setSpinValue(Session::Spin::Inactive, 300);
+        else if (gesture == QLatin1String("language"))
+            f.session->LanguageClick(Language::Uk);
+        else
+            f.session->setChecked(Session::CheckBox::Tictac, f.session->state().tictacChecked);
+        QCOMPARE(heard, told);
+    }
+
     void spinValuesAreCroppedAsTheSpinEditCrops_data()
     {
         QTest::addColumn<double>("given");

@@ -1,5 +1,5 @@
 #include "ControlAddress.h"
-#include "ControlService.h"
+#include "DBusControlService_linux.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -7,6 +7,11 @@
 #include <QDBusPendingReply>
 #include <QTest>
 #include <QVariantMap>
+#include <QXmlStreamReader>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -28,28 +33,33 @@ public slots:
     }
 };
 
-// The service offered on the session bus of dbus-run-session, and another
-// program's connection to it, which listens to its announcements.
+// 2026-12-30 09:00:00.123456 UTC, in microseconds since 1970.
+constexpr qlonglong Offered = 1798621200123456;
+
+// The service offered on the session bus of dbus-run-session, on a clock the
+// test sets, and another program's connection to it, which listens to its
+// announcements.
 struct ServiceFixture
 {
     ControlBusAddress address = controlBusAddress(AppId);
     QList<ControlOrder> orders;
     ControlAnswer answer;
-    std::unique_ptr<ControlService> service;
+    ElapsedOrigin::Clock::time_point now{std::chrono::microseconds(Offered)};
+    std::unique_ptr<DBusControlService> service;
     QDBusConnection other =
         QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("other"));
     Listener listener;
 
     explicit ServiceFixture(const ControlState &state)
     {
-        service = offerControlService(
-            AppId,
+        service = std::make_unique<DBusControlService>(
+            QDBusConnection::sessionBus(), address,
             [this](const ControlOrder &order, const ControlService::Answer &reply) {
                 orders.append(order);
                 reply(answer);
             },
-            state);
-        if (!service)
+            state, [this] { return now; });
+        if (!service->offer())
             qFatal("the service is not offered");
         other.connect(QString::fromStdString(address.service), QString::fromStdString(address.path),
                       QStringLiteral("org.freedesktop.DBus.Properties"),
@@ -72,7 +82,31 @@ struct ServiceFixture
         return pending.reply();
     }
     QString timer() const { return QString::fromStdString(address.interface); }
+
+    QVariant property(const char *name)
+    {
+        const QDBusMessage reply =
+            call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                 {timer(), QString::fromLatin1(name)});
+        return qvariant_cast<QDBusVariant>(reply.arguments().value(0)).variant();
+    }
+
+    // The clock moved on, and the state told at that moment.
+    void tell(std::chrono::microseconds later, const ControlState &state)
+    {
+        now += later;
+        service->setState(state);
+    }
+
+    // The program waits for events a while: what it announces arrives.
+    void settle() { QTest::qWait(300); }
 };
+
+// Microseconds since 1970 at the fixture's clock.
+qlonglong at(const ServiceFixture &f)
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(f.now.time_since_epoch()).count();
+}
 
 ControlState stateOf(bool running, int elapsed, int total)
 {
@@ -102,38 +136,118 @@ private slots:
         QCOMPARE(f.listener.heard.front(), expected);
     }
 
-    // A tick that came within a second of the last one waits; a Stop just
-    // after takes it along, and no count comes after the stopped run.
-    void aStopTakesTheHeldSecondsAlong()
+    // The count goes on without a word: a status bar draws it from the
+    // origin, which Start told along with the run.
+    void ticksAnnounceNothing()
     {
-        ServiceFixture f(stateOf(true, 0, 0));
-        f.service->setState(stateOf(true, 1, 0));
+        ServiceFixture f(stateOf(false, 0, 0));
+        f.tell(1s, stateOf(true, 0, 0));
+        const qlonglong started = at(f);
         QTRY_COMPARE(f.listener.heard.size(), 1);
-        f.service->setState(stateOf(true, 2, 0));
-        QTest::qWait(150);
+        const QVariantMap expected{{QStringLiteral("Running"), true},
+                                   {QStringLiteral("ElapsedOrigin"), started}};
+        QCOMPARE(f.listener.heard.front(), expected);
+        for (int tick = 1; tick <= 5; ++tick)
+            f.tell(1s + 2ms, stateOf(true, tick, 0));
+        f.settle();
         QCOMPARE(f.listener.heard.size(), 1);
+        // Read, they are those of now.
+        QCOMPARE(f.property("Elapsed"), QVariant(5));
+        QCOMPARE(f.property("ElapsedOrigin"), QVariant(started));
+    }
+
+    // A Stop tells the run and the new total; the count stays where the
+    // origin says it ended, and is read.
+    void aStopAnnouncesTheRunAndTheTotal()
+    {
+        ServiceFixture f(stateOf(false, 0, 0));
+        f.tell(1s, stateOf(true, 0, 0));
+        QTRY_COMPARE(f.listener.heard.size(), 1);
+        f.tell(1s, stateOf(true, 1, 0));
+        f.tell(1s, stateOf(true, 2, 0));
+        f.tell(400ms, stateOf(false, 2, 0));
         f.service->setState(stateOf(false, 2, 2));
         QTRY_COMPARE(f.listener.heard.size(), 2);
+        f.settle();
+        QCOMPARE(f.listener.heard.size(), 2);
         const QVariantMap expected{{QStringLiteral("Running"), false},
-                                   {QStringLiteral("Elapsed"), 2},
                                    {QStringLiteral("Total"), 2}};
         QCOMPARE(f.listener.heard.back(), expected);
-        QTest::qWait(1200);
+        QCOMPARE(f.property("Elapsed"), QVariant(2));
+    }
+
+    void theOriginMovesWhenTheCountFallsBehind_data()
+    {
+        QTest::addColumn<qint64>("gap");
+        QTest::addColumn<qint64>("moved");
+        // The machine suspended for a minute: the count stood, the clock not.
+        QTest::newRow("suspend") << qint64(61'000'000) << qint64(60'000'000);
+        // The schedule started again from a tick three and a half seconds late.
+        QTest::newRow("stall") << qint64(4'500'000) << qint64(3'500'000);
+        QTest::newRow("clock set back") << qint64(-3'599'000'000) << qint64(-3'600'000'000);
+    }
+
+    // The tick that finds the count and the clock parted tells the new origin, alone.
+    void theOriginMovesWhenTheCountFallsBehind()
+    {
+        QFETCH(qint64, gap);
+        QFETCH(qint64, moved);
+        ServiceFixture f(stateOf(false, 0, 0));
+        f.tell(1s, stateOf(true, 0, 0));
+        const qlonglong started = at(f);
+        f.tell(1s, stateOf(true, 1, 0));
+        QTRY_COMPARE(f.listener.heard.size(), 1);
+        f.tell(std::chrono::microseconds(gap), stateOf(true, 2, 0));
+        QTRY_COMPARE(f.listener.heard.size(), 2);
+        const QVariantMap expected{{QStringLiteral("ElapsedOrigin"), started + moved}};
+        QCOMPARE(f.listener.heard.back(), expected);
+        QCOMPARE(f.property("ElapsedOrigin"), QVariant(started + moved));
+        f.tell(1s, stateOf(true, 3, 0));
+        f.settle();
         QCOMPARE(f.listener.heard.size(), 2);
     }
 
-    // The count alone, as it goes on: at most once a second, the last one kept.
-    void theCountAloneAtMostOnceASecond()
+    // Readers of the interface's description learn that Elapsed is never
+    // announced, and the others are.
+    void theDescriptionSaysWhatIsAnnounced()
     {
-        ServiceFixture f(stateOf(true, 0, 0));
-        f.service->setState(stateOf(true, 1, 0));
-        QTRY_COMPARE(f.listener.heard.size(), 1);
-        f.service->setState(stateOf(true, 2, 0));
-        f.service->setState(stateOf(true, 3, 0));
-        QTest::qWait(500);
-        QCOMPARE(f.listener.heard.size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(f.listener.heard.size(), 2, 1500);
-        QCOMPARE(f.listener.heard.back(), (QVariantMap{{QStringLiteral("Elapsed"), 3}}));
+        ServiceFixture f(stateOf(false, 0, 0));
+        const QDBusMessage reply = f.call(QStringLiteral("org.freedesktop.DBus.Introspectable"),
+                                          QStringLiteral("Introspect"));
+        QXmlStreamReader xml(reply.arguments().value(0).toString());
+        QMap<QString, QString> types;
+        QMap<QString, QString> emits;
+        QString interface;
+        QString property;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const auto attribute = [&](const char *name) {
+                return xml.attributes().value(QLatin1String(name)).toString();
+            };
+            if (xml.name() == QLatin1String("interface"))
+                interface = attribute("name");
+            if (interface != f.timer())
+                continue;
+            if (xml.name() == QLatin1String("property")) {
+                property = attribute("name");
+                types.insert(property, attribute("type") + QLatin1Char(' ') + attribute("access"));
+            } else if (xml.name() == QLatin1String("annotation") &&
+                       attribute("name") ==
+                           QLatin1String("org.freedesktop.DBus.Property.EmitsChangedSignal")) {
+                emits.insert(property, attribute("value"));
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        const QMap<QString, QString> expectedTypes{
+            {QStringLiteral("Running"), QStringLiteral("b read")},
+            {QStringLiteral("Task"), QStringLiteral("s read")},
+            {QStringLiteral("Elapsed"), QStringLiteral("i read")},
+            {QStringLiteral("ElapsedOrigin"), QStringLiteral("x read")},
+            {QStringLiteral("Total"), QStringLiteral("i read")}};
+        QCOMPARE(types, expectedTypes);
+        QCOMPARE(emits,
+                 (QMap<QString, QString>{{QStringLiteral("Elapsed"), QStringLiteral("false")}}));
     }
 
     void propertiesOfTheTimerAlone_data()
@@ -175,6 +289,7 @@ private slots:
         const QVariantMap expected{{QStringLiteral("Running"), true},
                                    {QStringLiteral("Task"), QStringLiteral("My work")},
                                    {QStringLiteral("Elapsed"), 18},
+                                   {QStringLiteral("ElapsedOrigin"), Offered - 18'000'000},
                                    {QStringLiteral("Total"), 40}};
         QCOMPARE(all, expected);
     }
