@@ -1,7 +1,9 @@
 // Times the window with the task list its folder's hourwick.ini holds: the
 // start (creating the window, reading the file, showing and applying it), a
-// Stop (fold, save, log line) and the end (the last save). Prints the three
-// figures in milliseconds. Usage: big_list_probe FOLDER
+// Stop (fold, save, log line) and the end (the last save), and prints the
+// three figures in milliseconds. Given a number of seconds, it lets a run tick
+// that long before the Stop and prints, fourth, the CPU milliseconds of the
+// whole process meanwhile, from half a second after Start. Usage: big_list_probe FOLDER [SECONDS]
 #include "IdleSourceFactory.h"
 #include "MainWindow.h"
 #include "ProgramIcon.h"
@@ -13,16 +15,31 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
+
+namespace {
+
+double processCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: big_list_probe FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: big_list_probe FOLDER [SECONDS]\n");
         return 2;
     }
+    const int runSeconds = argc == 3 ? std::atoi(argv[2]) : 0;
     QApplication app(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QtPrompts prompts;
@@ -55,6 +72,16 @@ int main(int argc, char *argv[])
 
     window->findChild<QAbstractButton *>(QStringLiteral("SBStart"))->click();
     QCoreApplication::processEvents();
+    double runCpuMs = 0;
+    if (runSeconds > 0) {
+        // The window drawn anew for the run is Start's, not the ticks'.
+        QTimer::singleShot(500, &app, &QCoreApplication::quit);
+        app.exec();
+        const double before = processCpuMs();
+        QTimer::singleShot(runSeconds * 1000, &app, &QCoreApplication::quit);
+        app.exec();
+        runCpuMs = processCpuMs() - before;
+    }
     clock.restart();
     window->findChild<QAbstractButton *>(QStringLiteral("SBStop"))->click();
     QCoreApplication::processEvents();
@@ -65,6 +92,9 @@ int main(int argc, char *argv[])
     window.reset();
     session.reset();
     const double endMs = clock.nsecsElapsed() / 1e6;
-    std::printf("%.1f %.1f %.1f\n", startMs, stopMs, endMs);
+    if (runSeconds > 0)
+        std::printf("%.1f %.1f %.1f %.1f\n", startMs, stopMs, endMs, runCpuMs);
+    else
+        std::printf("%.1f %.1f %.1f\n", startMs, stopMs, endMs);
     return 0;
 }

@@ -123,41 +123,42 @@ expect_exit 0 --stop
 echo "toggle, start, stop and status passed"
 
 # --- The announcements, with their times: a run, and a second one started
-# soon after a tick of the first. What one command changes goes out in one
-# announcement, the count included; the count alone, as it goes on, at most
-# once a second.
+# soon after the first stopped. What one command changes goes out in one
+# announcement; the count is never announced, the moment it started from is,
+# with each Start, so a tick sends nothing.
 dbus-monitor --session "type='signal',sender='$service',path='$object',interface='org.freedesktop.DBus.Properties',member='PropertiesChanged'" \
   >"$E2E_TMP/monitor.txt" 2>&1 &
 E2E_PIDS+=($!)
 sleep 0.5
 expect_exit 0 --toggle
-sleep 1.6
+sleep 2.6
+# Read during the run, the origin and the count agree with the clock.
+origin=$(bus_property ElapsedOrigin)
+elapsed=$(bus_property Elapsed)
+now_us=$(date +%s%6N)
+awk -v o="$origin" -v e="$elapsed" -v n="$now_us" 'BEGIN { d = (n - o) / 1e6 - e; exit !(e >= 2 && d >= 0 && d < 1.5) }' ||
+  fail "ElapsedOrigin $origin and Elapsed $elapsed read at $now_us"
 expect_exit 0 --stop
 expect_exit 0 --start
 sleep 1.6
 expect_exit 0 --stop
 sleep 1.2
-# One line per announcement: its time, then Running, Elapsed and Total, "-" for those it does not carry.
-awk 'function flush() { if (t != "") print t, p["Running"], p["Elapsed"], p["Total"] }
-  /^signal time=/ { flush(); t = substr($2, 6); p["Running"] = p["Elapsed"] = p["Total"] = "-" }
-  /string "(Running|Elapsed|Total|Task)"/ { key = $2; gsub(/"/, "", key) }
-  /variant/ && key != "" { p[key] = $NF; key = "" }
+# One line per announcement: its time, then Running, Elapsed, Total and
+# ElapsedOrigin, "-" for those it does not carry; the monitor's own signals
+# carry none of them.
+awk 'function flush() { if (n) print t, p["Running"], p["Elapsed"], p["Total"], p["ElapsedOrigin"] }
+  /^signal time=/ { flush(); t = substr($2, 6); n = 0; p["Running"] = p["Elapsed"] = p["Total"] = p["ElapsedOrigin"] = "-" }
+  /string "(Running|Elapsed|Total|Task|ElapsedOrigin)"/ { key = $2; gsub(/"/, "", key) }
+  /variant/ && key != "" { p[key] = $NF; key = ""; n++ }
   END { flush() }' "$E2E_TMP/monitor.txt" >"$E2E_TMP/announced.txt"
-[ "$(awk '$2 != "-" { printf "%s ", $2 }' "$E2E_TMP/announced.txt")" = "true false true false " ] ||
-  fail "Running was announced as: $(awk '{ printf "%s ", $2 }' "$E2E_TMP/announced.txt")"
-# Each Start with its count of 0, each Stop with the total it made, and no
-# count of the stopped run after its Stop.
-awk '$2 == "true" && $3 != 0 { exit 1 } $2 == "false" && $4 == "-" { exit 1 }
-  $2 == "false" { stopped = 1 } $2 == "true" { stopped = 0 } stopped && $2 == "-" && $3 != "-" { exit 1 }' \
-  "$E2E_TMP/announced.txt" || fail "a command's changes were split: $(tr '\n' '|' <"$E2E_TMP/announced.txt")"
-# Every second of the two runs and the 0 each starts with; the count alone never within a second of the last.
-ticks=$(($(stored_total "$prog") - total))
-count=$(awk '$3 != "-"' "$E2E_TMP/announced.txt" | wc -l)
-[ "$count" -ge "$ticks" ] && [ "$count" -le $((ticks + 3)) ] ||
-  fail "$count announcements of Elapsed for runs of $ticks seconds in all"
-awk '$3 == "-" { next } $2 == "-" && last != "" && $1 - last < 0.9 { bad = 1 } { last = $1 } END { exit bad }' \
-  "$E2E_TMP/announced.txt" || fail "Elapsed announced twice within a second: $(tr '\n' '|' <"$E2E_TMP/announced.txt")"
-[ "$(awk '$4 != "-"' "$E2E_TMP/announced.txt" | wc -l)" -eq 2 ] || fail "the new totals were not announced"
+announced=$(tr '\n' '|' <"$E2E_TMP/announced.txt")
+[ "$(awk '{ printf "%s ", $2 }' "$E2E_TMP/announced.txt")" = "true false true false " ] ||
+  fail "the commands were announced as: $announced"
+awk '$3 != "-" { exit 1 }' "$E2E_TMP/announced.txt" || fail "Elapsed was announced: $announced"
+# Each Start with the moment it started, each Stop with the total it made.
+awk '$2 == "true" && ($5 == "-" || $1 * 1e6 - $5 < 0 || $1 * 1e6 - $5 > 500000) { exit 1 }
+  $2 == "false" && ($4 == "-" || $5 != "-") { exit 1 }' "$E2E_TMP/announced.txt" ||
+  fail "a command's changes were split or wrong: $announced"
 total=$(stored_total "$prog")
 # The Timer's properties are its own: another interface's are unknown, to GetAll as to Get.
 for method in "GetAll string:$interface.Other" "Get string:$interface.Other string:Running"; do

@@ -88,6 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {true, 2, T + 7 * S + 500},
                     {true, 3, T + 8 * S + 600}},
                    {T, T, T + 5 * S + 500, T + 5 * S + 500}},
+        // A whole second late: the schedule starts again from it, as from a stall.
+        OriginCase{"ATickASecondLateMovesIt",
+                   {false, 0, T - 60 * S},
+                   {{true, 0, T}, {true, 1, T + S}, {true, 2, T + 3 * S}},
+                   {T, T, T + S}},
         // The count stood still for the suspended minute; the clock did not.
         OriginCase{"ASuspendMovesItOnce",
                    {false, 0, T - 60 * S},
