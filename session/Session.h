@@ -64,7 +64,6 @@ public:
     void SBStartClick();
     // False when saving the settings or the log line failed (already reported).
     bool SBStopClick();
-    void JvTimer1Timer();
     void JvLabelDisplayDblClick();
     // The user picked another line of the list.
     void ComboBoxTaskChange(int index);
@@ -141,6 +140,7 @@ signals:
     void minimiseRequested();
 
 private:
+    void JvTimer1Timer();
     void CheckBoxTictacClick();
     void JvFormStorage1RestorePlacement();
     void JvTimerInactineTimer();

@@ -17,9 +17,8 @@ bool ElapsedOrigin::update(bool running, std::int32_t elapsed, Clock::time_point
         return moveTo(originAt(elapsed, now));
     if (!ticked)
         return false;
-    // Between ticks the clock runs ahead of the count by up to a second,
-    // and a late tick by up to a second more; only a tick tells where the
-    // count stands.
+    // Only a tick tells where the count stands: between two, the clock runs
+    // ahead of it by up to two seconds when the next tick is late.
     const Microseconds origin = originAt(elapsed, now);
     const auto parted = origin - m_origin;
     if (parted < 1s && parted > -1s)

@@ -231,7 +231,13 @@ private slots:
         QCOMPARE(f.control->state(), (ControlState{false, "My work", 0, 0}));
         f.perform(ControlCommand::Start);
         QVERIFY(!changed.isEmpty());
-        f.tick(18);
+        // Each tick tells the count, which the channel reads; a box tells nothing.
+        changed.clear();
+        f.tick();
+        QCOMPARE(changed.size(), 1);
+        f.session->setChecked(Session::CheckBox::Notification, true);
+        QCOMPARE(changed.size(), 1);
+        f.tick(17);
         QCOMPARE(f.control->state(), (ControlState{true, "My work", 18, 0}));
         // --status prints the tray tip's text.
         QCOMPARE(QString::fromStdString(StatusTexts::text(f.control->state())), f.tray.hint());
