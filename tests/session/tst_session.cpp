@@ -427,7 +427,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, message);
         SessionFixture f(QByteArray(), ":", codePage.constData());
-        f.session->ApplyLanguage(language.toStdString());
+        f.session->LanguageClick(*languageOfCode(language.toStdString()));
         f.prompts.textAnswers = {typed};
         f.session->SBTaskAddClick();
         QCOMPARE(f.prompts.errors(), QStringList{message});
