@@ -57,6 +57,7 @@ int main(int argc, char *argv[])
         .player = &player,
         .timers = TickTimer::create,
         .localTime = [] { return LocalTime{2026, 12, 30, 12, 0, 0}; },
+        .localTimeAt = [](std::int64_t) { return LocalTime{2026, 12, 30, 12, 0, 0}; },
         .codePage = CodePageConverter::system(),
         .timeSeparator = ":",
         .openUrl = {},

@@ -233,11 +233,15 @@ bool Session::SBStopClick()
 
 bool Session::stopRun(std::int32_t countedSeconds, const LocalTime &ended)
 {
+    const std::int32_t shown = m_tracker.elapsedSeconds();
     const Tracker::Fold fold = m_tracker.stopAfter(countedSeconds);
     switchTimers();
     m_tictac.stop();
     // Whatever goes wrong below is shown over a window that already shows the stop.
     emit runningChanged(false);
+    // A Stop at an earlier moment takes the seconds after it off the display.
+    if (m_tracker.elapsedSeconds() != shown)
+        emit elapsedChanged(m_tracker.elapsedSeconds());
     emit taskChanged();
     // A failed settings write does not cost the run its log line: the run is
     // already in the list, and in the crash record, and reaches the file with

@@ -30,6 +30,14 @@ class DBusTimerAdaptor : public QDBusAbstractAdaptor
                 "    <method name=\"Stop\"/>\n"
                 "    <method name=\"Toggle\"/>\n"
                 "    <method name=\"Show\"/>\n"
+                "    <method name=\"AddTime\">\n"
+                "      <arg name=\"task\" type=\"s\" direction=\"in\"/>\n"
+                "      <arg name=\"seconds\" type=\"i\" direction=\"in\"/>\n"
+                "      <arg name=\"when\" type=\"x\" direction=\"in\"/>\n"
+                "    </method>\n"
+                "    <method name=\"StopAt\">\n"
+                "      <arg name=\"when\" type=\"x\" direction=\"in\"/>\n"
+                "    </method>\n"
                 "  </interface>\n")
     Q_PROPERTY(bool Running READ running)
     Q_PROPERTY(QString Task READ task)

@@ -237,6 +237,9 @@ private slots:
         QTest::newRow("a tick") << QStringLiteral("tick") << QStringList{elapsed};
         QTest::newRow("Start") << QStringLiteral("start") << QStringList{running, elapsed};
         QTest::newRow("Stop") << QStringLiteral("stop") << QStringList{running, task};
+        // The seconds after the moment leave the display.
+        QTest::newRow("Stop at an earlier moment")
+            << QStringLiteral("stop at") << QStringList{running, elapsed, task};
         QTest::newRow("another line") << QStringLiteral("select") << QStringList{task};
         QTest::newRow("Add") << QStringLiteral("add") << QStringList{task};
         QTest::newRow("Reset") << QStringLiteral("reset") << QStringList{task};
@@ -255,8 +258,10 @@ private slots:
         f.tick(3);
         if (gesture != QLatin1String("tick"))
             f.session->SBStopClick();
-        if (gesture == QLatin1String("stop"))
+        if (gesture.startsWith(QLatin1String("stop"))) {
             f.session->SBStartClick();
+            f.tick(2);
+        }
         f.prompts.textAnswers = {QStringLiteral("New task")};
         f.prompts.yesNoAnswers = {true};
         QStringList heard;
@@ -274,6 +279,8 @@ private slots:
             f.session->SBStartClick();
         else if (gesture == QLatin1String("stop"))
             f.session->SBStopClick();
+        else if (gesture == QLatin1String("stop at"))
+            QCOMPARE(f.session->stopAt(f.secondsSinceEpoch() - 1), std::nullopt);
         else if (gesture == QLatin1String("select"))
             f.session->ComboBoxTaskChange(-1);
         else if (gesture == QLatin1String("add"))

@@ -1,8 +1,10 @@
 #include "ControlAddress.h"
 #include "DBusControlService_linux.h"
 
+#include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
 #include <QTest>
@@ -208,7 +210,8 @@ private slots:
     }
 
     // Readers of the interface's description learn that Elapsed is never
-    // announced, and the others are.
+    // announced, and the others are; the methods it describes are those
+    // served, with their arguments' types.
     void theDescriptionSaysWhatIsAnnounced()
     {
         ServiceFixture f(stateOf(false, 0, 0));
@@ -217,8 +220,10 @@ private slots:
         QXmlStreamReader xml(reply.arguments().value(0).toString());
         QMap<QString, QString> types;
         QMap<QString, QString> emits;
+        QMap<QString, QString> methods;
         QString interface;
         QString property;
+        QString method;
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
@@ -229,7 +234,12 @@ private slots:
                 interface = attribute("name");
             if (interface != f.timer())
                 continue;
-            if (xml.name() == QLatin1String("property")) {
+            if (xml.name() == QLatin1String("method")) {
+                method = attribute("name");
+                methods.insert(method, QString());
+            } else if (xml.name() == QLatin1String("arg")) {
+                methods[method] += attribute("type") + QLatin1Char(' ') + attribute("direction");
+            } else if (xml.name() == QLatin1String("property")) {
                 property = attribute("name");
                 types.insert(property, attribute("type") + QLatin1Char(' ') + attribute("access"));
             } else if (xml.name() == QLatin1String("annotation") &&
@@ -248,6 +258,24 @@ private slots:
         QCOMPARE(types, expectedTypes);
         QCOMPARE(emits,
                  (QMap<QString, QString>{{QStringLiteral("Elapsed"), QStringLiteral("false")}}));
+
+        const auto *adaptor = f.service->findChild<QDBusAbstractAdaptor *>();
+        QVERIFY(adaptor);
+        const QMetaObject *meta = adaptor->metaObject();
+        QMap<QString, QString> served;
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            const QMetaMethod slot = meta->method(i);
+            if (slot.methodType() != QMetaMethod::Slot || slot.access() != QMetaMethod::Public)
+                continue;
+            QString arguments;
+            for (int p = 0; p < slot.parameterCount(); ++p)
+                arguments +=
+                    QLatin1String(QDBusMetaType::typeToSignature(slot.parameterMetaType(p))) +
+                    QLatin1String(" in");
+            served.insert(QString::fromLatin1(slot.name()), arguments);
+        }
+        QVERIFY(served.contains(QStringLiteral("AddTime")));
+        QCOMPARE(methods, served);
     }
 
     void propertiesOfTheTimerAlone_data()
