@@ -47,6 +47,11 @@ const QByteArray Fixture = "[Form1]\r\n"
 // What the user does before the program is killed.
 using Script = std::function<void(WindowFixture &)>;
 
+// A run of two minutes on the fixture's second task, as the program wrote its
+// record before the record held its moments as seconds.
+const char EarlierFormatRecord[] =
+    "Ticks=0000000120\nLine=1\nStarted=2026-12-30 08:58:00\nTask=Report @ 3661\n";
+
 // The files a program killed now leaves: what its session has written so far.
 struct Crash
 {
@@ -455,9 +460,7 @@ private slots:
     {
         WindowFixture f;
         writeFile(f.path("hourwick.ini"), Fixture);
-        // As the program wrote it before the record held its moments as seconds.
-        writeFile(f.path("hourwick.run"),
-                  "Ticks=0000000120\nLine=1\nStarted=2026-12-30 08:58:00\nTask=Report @ 3661\n");
+        writeFile(f.path("hourwick.run"), EarlierFormatRecord);
         f.show();
         QCOMPARE(comboTexts(f)[1], QStringLiteral("Report @ 3781"));
         QVERIFY(fileBytes(f.path("log.txt")).endsWith("   00:02:00   01:03:01   Report\r\n"));
@@ -472,8 +475,7 @@ private slots:
     {
         WindowFixture f;
         writeFile(f.path("hourwick.ini"), Fixture);
-        writeFile(f.path("hourwick.run"),
-                  "Ticks=0000000120\nLine=1\nStarted=2026-12-30 08:58:00\nTask=Report @ 3661\n");
+        writeFile(f.path("hourwick.run"), EarlierFormatRecord);
         f.create();
         f.window->show();
         QCOMPARE(comboTexts(f)[1], QStringLiteral("Report @ 3661"));
