@@ -3,6 +3,7 @@
 // Stop (fold, save, log line) and the end (the last save). Prints the three
 // figures in milliseconds. Usage: big_list_probe FOLDER
 #include "IdleSourceFactory.h"
+#include "LocalClock.h"
 #include "MainWindow.h"
 #include "ProgramIcon.h"
 #include "QtPrompts.h"
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
         .player = &player,
         .timers = TickTimer::create,
         .localTime = [] { return LocalTime{2026, 12, 30, 12, 0, 0}; },
+        .localTimeAt = localTimeAt,
         .codePage = CodePageConverter::system(),
         .timeSeparator = ":",
         .openUrl = {},
@@ -50,6 +52,9 @@ int main(int argc, char *argv[])
     auto session = std::make_unique<Session>(services);
     auto window = std::make_unique<MainWindow>(*session, services);
     window->show();
+    // As the program's start: the tray and the first showing's end a turn later.
+    tray.lookForTray();
+    session->finishFirstShowing();
     QCoreApplication::processEvents();
     const double startMs = clock.nsecsElapsed() / 1e6;
 
