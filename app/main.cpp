@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "ControlCommandLine.h"
 #include "ControlService.h"
+#include "DeferredIdleSource.h"
 #include "DesktopSession.h"
 #include "EndingDeadline.h"
 #include "FileSizeLimit.h"
@@ -34,6 +35,7 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -131,7 +133,6 @@ int main(int argc, char *argv[])
     int toolkitArgc = 1;
     const std::unique_ptr<QApplication> application = openDesktopSession(toolkitArgc, toolkitArgv);
     QApplication &app = *application;
-    limitSessionBusCalls();
     if (guard.anotherCopyIsRunning()) {
         ToolkitTranslation::ensureLoaded();
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Message"),
@@ -142,7 +143,8 @@ int main(int argc, char *argv[])
 
     QApplication::setApplicationName(QString::fromLatin1(ProgramIdentity::Name));
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramIdentity::Version));
-    QApplication::setWindowIcon(programIcon());
+    const QIcon icon = programIcon();
+    QApplication::setWindowIcon(icon);
     // Ties the window to the desktop entry, for its icon and name on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral(HOURWICK_APP_ID));
 
@@ -154,15 +156,15 @@ int main(int argc, char *argv[])
 
     keepRunningAtFileSizeLimit();
     QtPrompts prompts;
-    TrayIcon tray(programIcon());
-    const std::unique_ptr<IdleSource> idle = createIdleSource();
+    TrayIcon tray(icon);
+    DeferredIdleSource idle(createIdleSource);
     QtWavePlayer player(toQString(places.resources));
     const Services services{
         .resourceDirectory = places.resources,
         .dataDirectory = places.data,
         .prompts = &prompts,
         .tray = &tray,
-        .idle = idle.get(),
+        .idle = &idle,
         .player = &player,
         .timers = TickTimer::create,
         .localTime = localNow,
@@ -189,18 +191,28 @@ int main(int argc, char *argv[])
     FramePlacement placement(window);
     placement.centreOnScreen();
     window.show();
-    // Once the settings are applied: the other copies of the program reach
-    // this one through the session, as the window's gestures do.
+    // The other copies of the program reach this one through the session, as
+    // the window's gestures do; until its service is up they find none running.
     SessionControl control(session);
-    const std::unique_ptr<ControlService> service = offerControlService(
-        HOURWICK_APP_ID,
-        [&control](const ControlOrder &order, const ControlService::Answer &answer) {
-            control.carryOut(order, answer);
-        },
-        control.state());
-    if (service)
-        QObject::connect(&control, &SessionControl::stateChanged, &control,
-                         [&control, &service] { service->setState(control.state()); });
+    std::unique_ptr<ControlService> service;
+    // What the window needs not to be mapped comes a turn of the event loop
+    // after its first showing: the bus, the tray, the idle source and the
+    // crash record each take a round trip or more.
+    QTimer::singleShot(0, &control, [&] {
+        limitSessionBusCalls();
+        tray.lookForTray();
+        session.finishFirstShowing();
+        idle.create();
+        service = offerControlService(
+            HOURWICK_APP_ID,
+            [&control](const ControlOrder &order, const ControlService::Answer &answer) {
+                control.carryOut(order, answer);
+            },
+            control.state());
+        if (service)
+            QObject::connect(&control, &SessionControl::stateChanged, &control,
+                             [&control, &service] { service->setState(control.state()); });
+    });
     app.exec();
     return 0;
 }

@@ -5,6 +5,7 @@
 // that long before the Stop and prints, fourth, the CPU milliseconds of the
 // whole process meanwhile, from half a second after Start. Usage: big_list_probe FOLDER [SECONDS]
 #include "IdleSourceFactory.h"
+#include "LocalClock.h"
 #include "MainWindow.h"
 #include "ProgramIcon.h"
 #include "QtPrompts.h"
@@ -57,7 +58,7 @@ int main(int argc, char *argv[])
         .player = &player,
         .timers = TickTimer::create,
         .localTime = [] { return LocalTime{2026, 12, 30, 12, 0, 0}; },
-        .localTimeAt = [](std::int64_t) { return LocalTime{2026, 12, 30, 12, 0, 0}; },
+        .localTimeAt = localTimeAt,
         .codePage = CodePageConverter::system(),
         .timeSeparator = ":",
         .openUrl = {},
@@ -68,6 +69,9 @@ int main(int argc, char *argv[])
     auto session = std::make_unique<Session>(services);
     auto window = std::make_unique<MainWindow>(*session, services);
     window->show();
+    // As the program's start: the tray and the first showing's end a turn later.
+    tray.lookForTray();
+    session->finishFirstShowing();
     QCoreApplication::processEvents();
     const double startMs = clock.nsecsElapsed() / 1e6;
 

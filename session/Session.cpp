@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -87,7 +88,7 @@ void Session::FormShow()
         const FormStorage::Applied applied = JvFormStorage1.ApplySettings(m_state);
         if (first) {
             m_savedSelection = m_state.tasks.selectedIndex();
-            recoverRun();
+            m_recoveryDue = true;
         } else if (m_runRecord.holdsTasks() && !m_tracker.isRunning()) {
             // The list of the last save is back, and it is not the saved one.
             m_runRecord.keepTasks(m_state.tasks);
@@ -95,8 +96,13 @@ void Session::FormShow()
         if (applied.window) {
             const bool maximised = *applied.window == FormStorage::WindowCommand::Maximised;
             emit windowStateApplied(maximised ? WindowState::Maximised : WindowState::Normal);
-            if (*applied.window == FormStorage::WindowCommand::NormalThenMinimise)
-                QTimer::singleShot(0, this, &Session::minimiseRequested);
+            // The first showing minimises at its end, once the tray is looked for.
+            if (*applied.window == FormStorage::WindowCommand::NormalThenMinimise) {
+                if (first)
+                    m_minimiseDue = true;
+                else
+                    QTimer::singleShot(0, this, &Session::minimiseRequested);
+            }
         }
         if (m_state.tictacChecked != tictacBefore)
             CheckBoxTictacClick();
@@ -107,20 +113,29 @@ void Session::FormShow()
         if (applied.restore)
             JvFormStorage1RestorePlacement();
     }
-    if (first)
-        tellRecovery();
 }
 
-void Session::recoverRun()
+void Session::finishFirstShowing()
+{
+    if (std::exchange(m_recoveryDue, false)) {
+        if (recoverRun())
+            ShowTaskTotal();
+        tellRecovery();
+    }
+    if (std::exchange(m_minimiseDue, false))
+        QTimer::singleShot(0, this, &Session::minimiseRequested);
+}
+
+bool Session::recoverRun()
 {
     if (m_settingsLoadError)
-        return;
+        return false;
     const RunRecovery::Outcome outcome =
         RunRecovery::recover(m_runRecord, m_state.tasks, m_services.localTime());
     for (const std::string &error : outcome.errors)
         reportErrorLater(QString::fromStdString(error));
     if (!outcome.taken)
-        return;
+        return false;
     // A record moved from another system brings its list as that one wrote it.
     const CodePageConverter &codePage = m_services.codePage;
     const MovedTaskLines moved = MovedTaskLines::takeIn(m_state.tasks, codePage);
@@ -133,7 +148,7 @@ void Session::recoverRun()
         reportErrorLater(QString::fromStdString(*error));
     std::optional<RunRecovery::Recovered> run = outcome.recovered;
     if (!run || run->runSeconds == 0)
-        return;
+        return true;
     if (const auto foreign = codePage.foreignReading(run->taskName)) {
         if (const std::optional<CodePageText> name = codePage.keep(foreign->utf8).text)
             run->taskName = *name;
@@ -143,6 +158,7 @@ void Session::recoverRun()
             m_log.append(run->taskName, run->runSeconds, run->total, run->ended))
         reportErrorLater(QString::fromStdString(*error));
     m_recovered = run;
+    return true;
 }
 
 void Session::tellRecovery()

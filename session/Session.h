@@ -56,6 +56,12 @@ public:
     void FormCreate();
     // Every showing of the window that is not a return from the minimised state.
     void FormShow();
+    // The end of the first showing, a turn of the event loop after it, so
+    // that the window is on the screen first and the tray looked for: takes
+    // a run that a crash cut short into the list and tells of it, then
+    // minimises when the stored state is minimised. Once; nothing when
+    // neither is due.
+    void finishFirstShowing();
     // The window's close: the settings go into the memory copy.
     void FormClose();
     // The window's end: the settings are stored once more if still due.
@@ -167,7 +173,8 @@ private:
     FileStore::Error saveSettings();
     // Takes what the record of a program that did not end as it should holds
     // into the list just applied: saved, and the run logged, as Stop does.
-    void recoverRun();
+    // True when it took a record.
+    bool recoverRun();
     // The two timers as the table of states has them.
     void switchTimers();
     // Reported once the showing under way is done.
@@ -199,6 +206,9 @@ private:
     // crash; and the run that the start took from such a record.
     RunRecord m_runRecord;
     std::optional<RunRecovery::Recovered> m_recovered;
+    // The first showing applied the settings and left the record to its end.
+    bool m_recoveryDue = false;
+    bool m_minimiseDue = false;
     // The selection a start would find in the settings file.
     int m_savedSelection = TaskList::NoSelection;
     // When the run that is on, or the last one, started.

@@ -23,10 +23,17 @@ TrayIcon::TrayIcon(const QIcon &icon, Clock clock, QObject *parent)
     connect(&m_notifications, &DesktopNotifications::failed, this, &TrayIcon::showOwnBalloon);
     connect(&m_clickTimer, &QTimer::timeout, this, &TrayIcon::onClickDue);
     connect(&m_balloonTimer, &QTimer::timeout, this, &TrayIcon::removeBalloons);
-    if (m_host.isReady())
+}
+
+void TrayIcon::lookForTray()
+{
+    if (m_host)
+        return;
+    m_host = std::make_unique<TrayHost>();
+    if (m_host->isReady())
         makeIcon();
     else
-        connect(&m_host, &TrayHost::ready, this, &TrayIcon::makeIcon);
+        connect(m_host.get(), &TrayHost::ready, this, &TrayIcon::makeIcon);
 }
 
 void TrayIcon::makeIcon()

@@ -20,6 +20,9 @@
 // latest. Balloons go to the desktop's notification daemon when there is one,
 // and to the toolkit's own balloon when there is none or it fails. On
 // Wayland the icon is made only once a StatusNotifierItem host is there.
+// The desktop is looked at only from lookForTray() on, which the start calls
+// once the window is up: what show() and setHint() asked for before is kept
+// for the icon.
 class TrayIcon : public NotificationArea
 {
     Q_OBJECT
@@ -31,6 +34,9 @@ public:
 
     explicit TrayIcon(const QIcon &icon, Clock clock = &std::chrono::steady_clock::now,
                       QObject *parent = nullptr);
+
+    // Looks for the desktop's tray, and makes the icon now or when one comes.
+    void lookForTray();
 
     void show() override;
     void hide() override;
@@ -57,7 +63,7 @@ private:
 
     Clock m_clock;
     QIcon m_image;
-    TrayHost m_host;
+    std::unique_ptr<TrayHost> m_host;
     // Made once the host allows it; until then the program has no icon.
     std::unique_ptr<QSystemTrayIcon> m_icon;
     bool m_shown = false;

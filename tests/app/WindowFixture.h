@@ -21,11 +21,13 @@ struct WindowFixture : SessionWorld
         return *window;
     }
 
+    // The first showing to its end, as the program's start has it.
     MainWindow &show()
     {
         if (!window)
             create();
         window->show();
+        session->finishFirstShowing();
         return *window;
     }
 

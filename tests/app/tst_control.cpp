@@ -26,6 +26,7 @@ struct ControlFixture : SessionWorld
         session = std::make_unique<Session>(services());
         session->FormCreate();
         session->FormShow();
+        session->finishFirstShowing();
         control = std::make_unique<SessionControl>(*session);
     }
 

@@ -47,6 +47,11 @@ const QByteArray Fixture = "[Form1]\r\n"
 // What the user does before the program is killed.
 using Script = std::function<void(WindowFixture &)>;
 
+// A run of two minutes on the fixture's second task, as the program wrote its
+// record before the record held its moments as seconds.
+const char EarlierFormatRecord[] =
+    "Ticks=0000000120\nLine=1\nStarted=2026-12-30 08:58:00\nTask=Report @ 3661\n";
+
 // The files a program killed now leaves: what its session has written so far.
 struct Crash
 {
@@ -455,14 +460,39 @@ private slots:
     {
         WindowFixture f;
         writeFile(f.path("hourwick.ini"), Fixture);
-        // As the program wrote it before the record held its moments as seconds.
-        writeFile(f.path("hourwick.run"),
-                  "Ticks=0000000120\nLine=1\nStarted=2026-12-30 08:58:00\nTask=Report @ 3661\n");
+        writeFile(f.path("hourwick.run"), EarlierFormatRecord);
         f.show();
         QCOMPARE(comboTexts(f)[1], QStringLiteral("Report @ 3781"));
         QVERIFY(fileBytes(f.path("log.txt")).endsWith("   00:02:00   01:03:01   Report\r\n"));
         QVERIFY(!QFile::exists(f.path("hourwick.run")));
         QVERIFY(f.prompts.errors().isEmpty());
+    }
+
+    // The window is mapped with the stored settings; the run of the record
+    // comes at the first showing's end, a turn of the event loop later, with
+    // its balloon.
+    void aKilledRunIsTakenAtTheFirstShowingsEnd()
+    {
+        WindowFixture f;
+        writeFile(f.path("hourwick.ini"), Fixture);
+        writeFile(f.path("hourwick.run"), EarlierFormatRecord);
+        f.create();
+        f.window->show();
+        QCOMPARE(comboTexts(f)[1], QStringLiteral("Report @ 3661"));
+        QCOMPARE(f.control<QComboBox>("ComboBoxTask")->currentIndex(), 1);
+        QCOMPARE(f.control<QLabel>("LabelTime")->text(), QStringLiteral("01:01:01"));
+        QVERIFY(QFile::exists(f.path("hourwick.run")));
+        QVERIFY(f.tray.balloons.empty());
+        f.session->finishFirstShowing();
+        QCOMPARE(comboTexts(f)[1], QStringLiteral("Report @ 3781"));
+        QCOMPARE(f.control<QComboBox>("ComboBoxTask")->currentIndex(), 1);
+        QCOMPARE(f.control<QLabel>("LabelTime")->text(), QStringLiteral("01:03:01"));
+        QVERIFY(!QFile::exists(f.path("hourwick.run")));
+        QCOMPARE(f.tray.balloons.size(), std::size_t(1));
+        // Once: a later call takes nothing again.
+        f.session->finishFirstShowing();
+        QCOMPARE(logLinesOf(f).size(), 2);
+        QCOMPARE(f.tray.balloons.size(), std::size_t(1));
     }
 
     void aStopWhoseSaveFailedIsKeptAndLoggedOnceAfterAKill()

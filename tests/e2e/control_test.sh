@@ -305,5 +305,19 @@ E2E_PIDS+=("$(service_pid)")
 running_is true || fail "three --start at once started no run"
 [ "$(windows_named Message)" -eq 0 ] || fail "three --start at once started a refused copy"
 [ "$(windows_named "$MAIN_TITLE")" -eq 1 ] || fail "three --start at once show $(windows_named "$MAIN_TITLE") windows"
+end_copy
+
+# A copy started as at login offers its service a moment after its window is
+# mapped: a --start sent the moment the window is there waits for that copy
+# rather than starting another, and starts its run.
+"$prog/hourwick" >>"$E2E_TMP/program.log" 2>&1 &
+starting=$!
+E2E_PIDS+=("$starting")
+wait_for 10 main_window || fail "the copy started as at login shows no window"
+expect_exit 0 --start
+running_is true || fail "a --start as the window came started no run"
+[ "$(service_pid)" = "$starting" ] || fail "a --start as the window came reached another copy"
+[ "$(windows_named Message)" -eq 0 ] || fail "a --start as the window came started a refused copy"
+[ "$(windows_named "$MAIN_TITLE")" -eq 1 ] || fail "a --start as the window came shows $(windows_named "$MAIN_TITLE") windows"
 echo "commands with no copy passed"
 echo "control test passed"

@@ -51,6 +51,7 @@ struct SessionFixture : SessionWorld
         watchingPlayer.timerOn = [this] { return tickTimer()->isEnabled(); };
         session->FormCreate();
         session->FormShow();
+        session->finishFirstShowing();
     }
 
     QStringList balloons() const
@@ -572,6 +573,7 @@ private slots:
         f.session = std::make_unique<Session>(services);
         f.session->FormCreate();
         f.session->FormShow();
+        f.session->finishFirstShowing();
         QCOMPARE(f.session->taskTexts(),
                  (QStringList{QStringLiteral("Fix"), QStringLiteral("Звіт @ 65")}));
         QCoreApplication::processEvents();

@@ -31,6 +31,7 @@ private slots:
     void iconTipFollowsTheHint()
     {
         TrayIcon icon(QIcon{});
+        icon.lookForTray();
         QCOMPARE(icon.shownTip(), QString());
         icon.setHint(QStringLiteral("Task|with bar: 00:07"));
         QCOMPARE(icon.hint(), QStringLiteral("Task|with bar: 00:07"));
@@ -38,6 +39,19 @@ private slots:
         icon.setHint(QString(300, u'h'));
         QCOMPARE(icon.hint().size(), 300);
         QCOMPARE(icon.shownTip(), QString(127, u'h'));
+    }
+
+    // The start looks for the tray only once the window is up: what was
+    // asked for before is there when the icon is made.
+    void theIconComesWithWhatWasAskedBeforeTheTrayWasLookedFor()
+    {
+        TrayIcon icon(QIcon{});
+        icon.setHint(QStringLiteral("Report: 00:07|the rest"));
+        icon.show();
+        QVERIFY(!icon.isAvailable());
+        QCOMPARE(icon.shownTip(), QString());
+        icon.lookForTray();
+        QCOMPARE(icon.shownTip(), QStringLiteral("Report: 00:07"));
     }
 
     // The removal is timed by the icon's clock: a timer that wakes early
