@@ -32,7 +32,6 @@
 #include "TrayIcon.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QTimer>
@@ -67,12 +66,8 @@ int printReport(const std::vector<std::string_view> &arguments, CommandConsole &
     int toolkitArgc = 1;
     // Only for the program's own folder.
     QCoreApplication app(toolkitArgc, toolkitArgv);
-    const QDate today = QDate::currentDate();
-    const std::chrono::local_days day(std::chrono::year(today.year()) /
-                                      static_cast<unsigned>(today.month()) /
-                                      static_cast<unsigned>(today.day()));
-    return runReport(arguments, day, currentPlaces().data / ActivityLog::FileName, console.output(),
-                     console.errors());
+    return runReport(arguments, localToday(), currentPlaces().data / ActivityLog::FileName,
+                     console.output(), console.errors());
 }
 
 // A command for the running copy, or for the start at login: no window, no

@@ -1,6 +1,7 @@
 // Runs across the changes of summer time in real zones, read through the
 // system's time zone database with TZ set for the test.
 #include "ReportLogs.h"
+#include "ScopedTimeZone_linux.h"
 
 #include <gtest/gtest.h>
 
@@ -14,30 +15,6 @@
 using namespace std::chrono;
 
 namespace {
-
-// TZ for the life of the object, then as it was.
-class ScopedTimeZone
-{
-public:
-    explicit ScopedTimeZone(const char *zone)
-    {
-        if (const char *old = std::getenv("TZ"))
-            m_old = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTimeZone()
-    {
-        if (m_old)
-            setenv("TZ", m_old->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> m_old;
-};
 
 struct ZoneCase
 {
