@@ -1,14 +1,11 @@
 #include "DBusIdleSource_linux.h"
 #include "IdleSourceFactory.h"
 #include "WaylandIdleSource_linux.h"
+#include "X11IdleSource_linux.h"
 
 #include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <cstdio>
-
-#include <X11/Xlib.h>
-#include <X11/extensions/scrnsaver.h>
 
 namespace {
 
@@ -17,38 +14,6 @@ class NoIdleSource : public IdleSource
 public:
     std::uint32_t idleSeconds() override { return 0; }
 };
-
-// The X server's own count of the time since the last key or pointer input.
-class X11IdleSource : public IdleSource
-{
-public:
-    X11IdleSource(Display *display, XScreenSaverInfo *info) : m_display(display), m_info(info) {}
-    ~X11IdleSource() override { XFree(m_info); }
-
-    std::uint32_t idleSeconds() override
-    {
-        if (!XScreenSaverQueryInfo(m_display, DefaultRootWindow(m_display), m_info))
-            return 0;
-        return static_cast<std::uint32_t>(m_info->idle / 1000);
-    }
-
-private:
-    Display *m_display;
-    XScreenSaverInfo *m_info;
-};
-
-std::unique_ptr<IdleSource> x11Source()
-{
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    Display *display = x11 ? x11->display() : nullptr;
-    int event = 0, error = 0;
-    if (!display || !XScreenSaverQueryExtension(display, &event, &error))
-        return nullptr;
-    XScreenSaverInfo *info = XScreenSaverAllocInfo();
-    if (!info)
-        return nullptr;
-    return std::make_unique<X11IdleSource>(display, info);
-}
 
 } // namespace
 
@@ -71,7 +36,7 @@ std::unique_ptr<IdleSource> createIdleSource()
         }
     }
     if (!source && platform == QLatin1String("xcb")) {
-        source = x11Source();
+        source = X11IdleSource::connectToServer();
         name = QStringLiteral("the X server's XScreenSaver extension");
     }
     if (!source) {
