@@ -91,8 +91,9 @@ std::span<const MainWindow::ControlRow> MainWindow::controlRows()
     return rows;
 }
 
-MainWindow::MainWindow(Session &session, const Services &services, QWidget *parent)
-    : QWidget(parent), m_session(session), m_services(services)
+MainWindow::MainWindow(Session &session, const Services &services,
+                       std::function<void(const QUrl &)> openUrl, QWidget *parent)
+    : QWidget(parent), m_session(session), m_services(services), m_openUrl(std::move(openUrl))
 {
     setObjectName(QStringLiteral("Form1"));
     m_scale = logicalDpiY() / 96.0;
@@ -383,15 +384,14 @@ void MainWindow::SBHideClick()
 
 void MainWindow::JvStaticText1Click()
 {
-    if (m_services.openUrl)
-        m_services.openUrl(QUrl(QString::fromLatin1(ProgramIdentity::PublisherUrl)));
+    if (m_openUrl)
+        m_openUrl(QUrl(QString::fromLatin1(ProgramIdentity::PublisherUrl)));
 }
 
 void MainWindow::StaticTextLogFileClick()
 {
-    if (m_services.openUrl)
-        m_services.openUrl(
-            QUrl::fromLocalFile(QString::fromStdU16String(m_session.logFile().u16string())));
+    if (m_openUrl)
+        m_openUrl(QUrl::fromLocalFile(QString::fromStdU16String(m_session.logFile().u16string())));
 }
 
 std::array<std::pair<Session::CheckBox, QCheckBox *>, 3> MainWindow::checkBoxes() const

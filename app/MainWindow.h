@@ -2,7 +2,10 @@
 
 #include "Session.h"
 
+#include <QUrl>
 #include <QWidget>
+
+#include <functional>
 
 #include <span>
 #include <variant>
@@ -50,8 +53,10 @@ public:
     static inline const QStringList FontFamilies{
         QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Tahoma")};
 
-    // The services give the tray's availability and the opening of addresses.
-    MainWindow(Session &session, const Services &services, QWidget *parent = nullptr);
+    // The services give the tray's availability; openUrl opens a web address
+    // or a file with the desktop's program for it.
+    MainWindow(Session &session, const Services &services,
+               std::function<void(const QUrl &)> openUrl, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // The end that the desktop session or a signal asks for: a run still on
@@ -107,6 +112,7 @@ private:
 
     Session &m_session;
     const Services &m_services;
+    std::function<void(const QUrl &)> m_openUrl;
     // Minimised into the notification area: the window is hidden, but the
     // program counts as minimised.
     bool m_minimisedToTray = false;

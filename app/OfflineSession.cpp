@@ -49,7 +49,6 @@ OfflineSession::OfflineSession(const std::filesystem::path &dataDirectory,
         .localTimeAt = localTimeAt,
         .codePage = CodePageConverter::system(),
         .timeSeparator = userTimeSeparator(),
-        .openUrl = {},
     };
     m_session = std::make_unique<Session>(services);
     m_session->FormCreate();

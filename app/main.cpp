@@ -166,10 +166,9 @@ int main(int argc, char *argv[])
         .localTimeAt = localTimeAt,
         .codePage = CodePageConverter::system(),
         .timeSeparator = userTimeSeparator(),
-        .openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); },
     };
     Session session(services);
-    MainWindow window(session, services);
+    MainWindow window(session, services, [](const QUrl &url) { QDesktopServices::openUrl(url); });
     prompts.setOwner(&window);
     // The window hides into the notification area; only its close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

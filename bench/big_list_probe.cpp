@@ -61,13 +61,12 @@ int main(int argc, char *argv[])
         .localTimeAt = localTimeAt,
         .codePage = CodePageConverter::system(),
         .timeSeparator = ":",
-        .openUrl = {},
     };
 
     QElapsedTimer clock;
     clock.start();
     auto session = std::make_unique<Session>(services);
-    auto window = std::make_unique<MainWindow>(*session, services);
+    auto window = std::make_unique<MainWindow>(*session, services, nullptr);
     window->show();
     // As the program's start: the tray and the first showing's end a turn later.
     tray.lookForTray();

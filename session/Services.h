@@ -3,8 +3,6 @@
 #include "CodePageConverter.h"
 #include "LocalTime.h"
 
-#include <QUrl>
-
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -42,6 +40,4 @@ struct Services
     // The user's code page and time separator.
     CodePageConverter codePage{"UTF-8"};
     std::string timeSeparator = ":";
-    // Opens a web address or a file with the desktop's program for it.
-    std::function<void(const QUrl &)> openUrl;
 };

@@ -12,12 +12,15 @@ struct WindowFixture : SessionWorld
     Services windowServices;
     std::unique_ptr<Session> session;
     std::unique_ptr<MainWindow> window;
+    // The addresses the window opened.
+    QList<QUrl> openedUrls;
 
     MainWindow &create()
     {
         windowServices = services();
         session = std::make_unique<Session>(windowServices);
-        window = std::make_unique<MainWindow>(*session, windowServices);
+        window = std::make_unique<MainWindow>(*session, windowServices,
+                                              [this](const QUrl &url) { openedUrls << url; });
         return *window;
     }
 

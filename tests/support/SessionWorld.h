@@ -59,7 +59,6 @@ struct SessionWorld
     static constexpr std::int64_t EpochAtStart = 1798621200;
     std::int64_t epochAtStart = EpochAtStart;
     std::string timeSeparator = ":";
-    QList<QUrl> openedUrls;
 
     Services services()
     {
@@ -81,7 +80,6 @@ struct SessionWorld
             .localTimeAt = utcTimeAt,
             .codePage = CodePageConverter("UTF-8"),
             .timeSeparator = timeSeparator,
-            .openUrl = [this](const QUrl &url) { openedUrls << url; },
         };
     }
 
