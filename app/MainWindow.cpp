@@ -201,7 +201,7 @@ void MainWindow::createControls()
             control->setFont(verdana(row.fontPixels));
     }
     // The design texts are the English ones.
-    setTexts(LanguageTables::build().LangTableEn);
+    setTexts(m_session.languages().LangTableEn);
 
     JvLabelDisplay->setAlignment(Qt::AlignCenter);
     JvLabelDisplay->setAutoFillBackground(true);

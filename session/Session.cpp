@@ -72,7 +72,6 @@ Session::~Session()
 void Session::FormCreate()
 {
     m_tracker.showElapsedTime(0);
-    m_languages = LanguageTables::build();
     m_messages = MessageTable();
     emit elapsedChanged(m_tracker.elapsedSeconds());
 }

@@ -116,6 +116,8 @@ public:
     QStringList taskTexts() const;
     QString taskText(std::size_t line) const { return toText(m_state.tasks.lines()[line]); }
     const std::filesystem::path &logFile() const { return m_log.path(); }
+    // The window's texts in each language.
+    const LanguageTables &languages() const { return m_languages; }
     // The selected task's name as the user reads it.
     QString currentTaskName() const { return toText(m_tracker.currentTaskName()); }
     // True while a question or an error report is open over the window.
@@ -197,7 +199,7 @@ private:
     StoredState m_state;
     Tracker m_tracker{m_state.tasks};
     ActivityLog m_log;
-    LanguageTables m_languages;
+    const LanguageTables m_languages = LanguageTables::build();
     MessageTable m_messages;
     SettingsFile JvAppIniFileStorage1;
     FormStorage JvFormStorage1;
