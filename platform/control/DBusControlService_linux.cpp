@@ -1,6 +1,7 @@
 #include "DBusControlService_linux.h"
 
 #include "DBusTimerAdaptor_linux.h"
+#include "ProgramName.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -63,9 +64,9 @@ void DBusControlService::perform(const ControlOrder &order)
     // only this user's programs may drive the timer.
     const QDBusReply<uint> caller = m_bus.interface()->serviceUid(call.service());
     if (!caller.isValid() || caller.value() != getuid()) {
-        m_bus.send(call.createErrorReply(
-            QDBusError::AccessDenied,
-            QStringLiteral("Only the user who runs Hourwick may control it")));
+        m_bus.send(call.createErrorReply(QDBusError::AccessDenied,
+                                         QStringLiteral("Only the user who runs %1 may control it")
+                                             .arg(QLatin1String(ProgramName))));
         return;
     }
     m_handler(order, [bus = m_bus, call, refused = fromUtf8(m_address.refusedError),

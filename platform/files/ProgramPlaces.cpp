@@ -37,6 +37,6 @@ ProgramPlaces recordedInstallPlaces(const std::filesystem::path &programDirector
 {
     ProgramPlaces places{programDirectory, programDirectory};
     if (sameDirectory(programDirectory, recordedDirectory) && roamingData.is_absolute())
-        places.data = roamingData / "Hourwick";
+        places.data = roamingData / ProgramName;
     return places;
 }

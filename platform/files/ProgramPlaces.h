@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ProgramName.h"
+
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 // Where a copy of the program finds what it reads and keeps what it writes.
@@ -47,7 +50,7 @@ ProgramPlaces recordedInstallPlaces(const std::filesystem::path &programDirector
 // Where the Windows installer records the folder it installed into: a string
 // value under HKEY_LOCAL_MACHINE, written at install, removed at uninstall.
 namespace InstalledRecord {
-inline constexpr wchar_t Key[] = L"Software\\Hourwick";
+inline const std::wstring Key = std::wstring(L"Software\\") + ProgramNameWide;
 inline constexpr wchar_t Value[] = L"InstallDir";
 } // namespace InstalledRecord
 

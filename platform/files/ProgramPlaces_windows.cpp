@@ -11,11 +11,11 @@ namespace {
 std::filesystem::path recordedDirectory()
 {
     DWORD bytes = 0;
-    if (RegGetValueW(HKEY_LOCAL_MACHINE, InstalledRecord::Key, InstalledRecord::Value,
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, InstalledRecord::Key.c_str(), InstalledRecord::Value,
                      RRF_RT_REG_SZ, nullptr, nullptr, &bytes) != ERROR_SUCCESS)
         return {};
     std::wstring folder(bytes / sizeof(wchar_t), L'\0');
-    if (RegGetValueW(HKEY_LOCAL_MACHINE, InstalledRecord::Key, InstalledRecord::Value,
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, InstalledRecord::Key.c_str(), InstalledRecord::Value,
                      RRF_RT_REG_SZ, nullptr, folder.data(), &bytes) != ERROR_SUCCESS)
         return {};
     folder.resize(wcsnlen(folder.c_str(), folder.size()));

@@ -7,6 +7,7 @@
 // wake-up a second instead of one every few milliseconds; Stop drops the
 // stream, and with it what the server still holds, at once.
 #include "LoopedSound.h"
+#include "ProgramName.h"
 #include "WaveFile.h"
 
 #include <pulse/pulseaudio.h>
@@ -25,13 +26,20 @@ constexpr pa_usec_t RefillUsec = 2 * PA_USEC_PER_SEC;
 pa_sample_format_t sampleFormat(WaveFile::Encoding e)
 {
     switch (e) {
-    case WaveFile::Encoding::Unsigned8: return PA_SAMPLE_U8;
-    case WaveFile::Encoding::Signed16: return PA_SAMPLE_S16LE;
-    case WaveFile::Encoding::Signed24: return PA_SAMPLE_S24LE;
-    case WaveFile::Encoding::Signed32: return PA_SAMPLE_S32LE;
-    case WaveFile::Encoding::Float32: return PA_SAMPLE_FLOAT32LE;
-    case WaveFile::Encoding::ALaw: return PA_SAMPLE_ALAW;
-    case WaveFile::Encoding::MuLaw: return PA_SAMPLE_ULAW;
+    case WaveFile::Encoding::Unsigned8:
+        return PA_SAMPLE_U8;
+    case WaveFile::Encoding::Signed16:
+        return PA_SAMPLE_S16LE;
+    case WaveFile::Encoding::Signed24:
+        return PA_SAMPLE_S24LE;
+    case WaveFile::Encoding::Signed32:
+        return PA_SAMPLE_S32LE;
+    case WaveFile::Encoding::Float32:
+        return PA_SAMPLE_FLOAT32LE;
+    case WaveFile::Encoding::ALaw:
+        return PA_SAMPLE_ALAW;
+    case WaveFile::Encoding::MuLaw:
+        return PA_SAMPLE_ULAW;
     }
     return PA_SAMPLE_INVALID;
 }
@@ -60,7 +68,8 @@ public:
         std::optional<WaveFile> wave = WaveFile::read(file);
         if (!wave)
             return false;
-        pa_sample_spec format{sampleFormat(wave->encoding), wave->rate, std::uint8_t(wave->channels)};
+        pa_sample_spec format{sampleFormat(wave->encoding), wave->rate,
+                              std::uint8_t(wave->channels)};
         if (!pa_sample_spec_valid(&format))
             return false;
 
@@ -70,7 +79,8 @@ public:
         m_sampleFormat = format;
         m_looped = loop;
         m_wanted = true;
-        const pa_context_state_t state = m_context ? pa_context_get_state(m_context) : PA_CONTEXT_FAILED;
+        const pa_context_state_t state =
+            m_context ? pa_context_get_state(m_context) : PA_CONTEXT_FAILED;
         if (state == PA_CONTEXT_READY)
             openStream();
         else if (!PA_CONTEXT_IS_GOOD(state))
@@ -92,7 +102,7 @@ private:
     void connect()
     {
         dropContext();
-        m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Hourwick");
+        m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), ProgramName);
         pa_context_set_state_callback(m_context, &PulseLoopedSound::contextChanged, this);
         // Starting a server from here could keep the window waiting.
         if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
@@ -154,7 +164,8 @@ private:
         attr.prebuf = std::uint32_t(-1);
         attr.fragsize = std::uint32_t(-1);
         pa_stream_set_write_callback(m_stream, &PulseLoopedSound::wanted, this);
-        if (pa_stream_connect_playback(m_stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
+        if (pa_stream_connect_playback(m_stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr,
+                                       nullptr) < 0)
             dropStream();
     }
 

@@ -1,5 +1,7 @@
 #include "DesktopNotifications.h"
 
+#include "ProgramName.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -52,8 +54,9 @@ void DesktopNotifications::show(const QString &title, const QString &text)
     QDBusMessage notify = call(QStringLiteral("Notify"));
     // The program takes its balloons away itself, so the daemon keeps them as
     // long as it usually does (-1).
-    notify << QStringLiteral("Hourwick") << uint(0) << QStringLiteral("dialog-information") << title
-           << text << QStringList{QStringLiteral("default"), QString()} << QVariantMap() << int(-1);
+    notify << QString::fromLatin1(ProgramName) << uint(0) << QStringLiteral("dialog-information")
+           << title << text << QStringList{QStringLiteral("default"), QString()} << QVariantMap()
+           << int(-1);
     const quint64 generation = m_closedGeneration;
     auto *watcher =
         new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(notify), this);
