@@ -63,7 +63,7 @@ Session::Session(Services services, QObject *parent)
 Session::~Session()
 {
     if (const FileStore::Error error = JvAppIniFileStorage1.write())
-        reportError(QString::fromStdString(*error));
+        reportError(*error);
     else
         m_runRecord.saved();
     TrayIcon1.hide();
@@ -79,7 +79,7 @@ void Session::FormCreate()
 void Session::FormShow()
 {
     if (!m_shownBefore && m_settingsLoadError)
-        reportErrorLater(QString::fromStdString(*m_settingsLoadError));
+        reportErrorLater(*m_settingsLoadError);
     const bool first = !m_shownBefore;
     m_shownBefore = true;
     if (JvFormStorage1.isActive()) {
@@ -108,7 +108,7 @@ void Session::FormShow()
         emit taskChanged();
         emit settingsChanged();
         for (const std::string &error : applied.errors)
-            reportErrorLater(QString::fromStdString(error));
+            reportErrorLater(error);
         if (applied.restore)
             JvFormStorage1RestorePlacement();
     }
@@ -132,7 +132,7 @@ bool Session::recoverRun()
     const RunRecovery::Outcome outcome =
         RunRecovery::recover(m_runRecord, m_state.tasks, m_services.localTime());
     for (const std::string &error : outcome.errors)
-        reportErrorLater(QString::fromStdString(error));
+        reportErrorLater(error);
     if (!outcome.taken)
         return false;
     // A record moved from another system brings its list as that one wrote it.
@@ -142,9 +142,9 @@ bool Session::recoverRun()
             moved.message("the record of a run \"" + FileStore::pathText(m_runRecord.path()) + "\"",
                           codePage.name());
         !text.empty())
-        reportErrorLater(QString::fromStdString(text));
+        reportErrorLater(text);
     if (const FileStore::Error error = saveSettings())
-        reportErrorLater(QString::fromStdString(*error));
+        reportErrorLater(*error);
     std::optional<RunRecovery::Recovered> run = outcome.recovered;
     if (!run || run->runSeconds == 0)
         return true;
@@ -155,7 +155,7 @@ bool Session::recoverRun()
     // At its last tick, not now: a start the next morning logs it on the day it ran.
     if (const FileStore::Error error =
             m_log.append(run->taskName, run->runSeconds, run->total, run->ended))
-        reportErrorLater(QString::fromStdString(*error));
+        reportErrorLater(*error);
     m_recovered = run;
     return true;
 }
@@ -263,7 +263,7 @@ bool Session::stopRun(std::int32_t countedSeconds, const LocalTime &ended)
     // the next successful save.
     const FileStore::Error saveError = saveSettings();
     if (saveError)
-        reportError(QString::fromStdString(*saveError));
+        reportError(*saveError);
     const bool logged = AppendLogLine(fold.taskName, fold.runSeconds, fold.newTotal, ended);
     return !saveError && logged;
 }
@@ -310,7 +310,7 @@ bool Session::AppendLogLine(const CodePageText &taskText, std::int32_t runSecond
 {
     const FileStore::Error error = m_log.append(taskText, runSeconds, totalSeconds, when);
     if (error)
-        reportError(QString::fromStdString(*error));
+        reportError(*error);
     return !error;
 }
 
@@ -390,7 +390,7 @@ std::optional<QString> Session::addTime(const QString &task, std::int32_t second
     if (m_settingsLoadError)
         return QStringLiteral("no total can be saved, as the settings could not be read at "
                               "start: %1")
-            .arg(QString::fromStdString(*m_settingsLoadError));
+            .arg(fromUtf8(*m_settingsLoadError));
     const std::optional<CodePageText> name = taskNameOf(task);
     if (!name)
         return std::nullopt;
@@ -428,7 +428,7 @@ std::optional<QString> Session::addTime(const QString &task, std::int32_t second
         saveError = saveSettings();
     }
     if (saveError) {
-        reportError(QString::fromStdString(*saveError));
+        reportError(*saveError);
         return std::nullopt;
     }
     // As a Reset's line ends in "    RESET".
@@ -546,6 +546,16 @@ QStringList Session::taskTexts() const
 void Session::reportErrorLater(const QString &text)
 {
     QTimer::singleShot(0, this, [this, text] { reportError(text); });
+}
+
+void Session::reportErrorLater(const std::string &error)
+{
+    reportErrorLater(fromUtf8(error));
+}
+
+void Session::reportError(const std::string &error)
+{
+    reportError(fromUtf8(error));
 }
 
 void Session::reportError(const QString &text)

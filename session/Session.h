@@ -182,6 +182,9 @@ private:
     // Reported once the showing under way is done.
     void reportErrorLater(const QString &text);
     void reportError(const QString &text);
+    // The same of an error as the lower layers tell it, in UTF-8.
+    void reportErrorLater(const std::string &error);
+    void reportError(const std::string &error);
     // Asks through the prompts; isAsking() holds meanwhile.
     template <typename Question> auto whileAsking(Question question);
     // The balloon and the reports of what the start kept of a run that a
