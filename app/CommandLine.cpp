@@ -64,6 +64,7 @@ std::optional<std::string> commandLineAnswer(int argc, const char *const argv[])
                 "       hourwick --report --from YYYY-MM-DD --to YYYY-MM-DD [FORM]\n"
                 "                [--log FILE]...\n"
                 "       FORM: --csv [--raw] | --json | --html [--output FILE]\n"
+                "       hourwick --data-folder | --running\n"
                 "A small desktop time tracker. With no argument it opens its window; one\n"
                 "copy runs at a time.\n"
                 "  --start, --stop   Start or Stop in the copy that runs, as its buttons do;\n"
@@ -89,10 +90,25 @@ std::optional<std::string> commandLineAnswer(int argc, const char *const argv[])
                 "                    so that a spreadsheet takes it for text\n"
                 "  --output FILE     with --html, write the page into FILE\n"
                 "  --log FILE        read this log instead of the program's own; given more\n"
-                "                    than once, all of them, a line two of them hold once\n" +
+                "                    than once, all of them, a line two of them hold once\n"
+                "  --data-folder     print the folder this copy keeps its settings and log in\n"
+                "  --running         exit with status 0 when a copy of the program runs for\n"
+                "                    you, 1 when none does\n" +
                 std::string(ProgramIdentity::MoreHelp) + "\n");
         if (argument == "--version")
             return std::string(ProgramIdentity::Name) + " " + ProgramIdentity::Version + "\n";
+    }
+    return std::nullopt;
+}
+
+std::optional<InstallationQuery> installationQuery(int argc, const char *const argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--data-folder")
+            return InstallationQuery::DataFolder;
+        if (argument == "--running")
+            return InstallationQuery::Running;
     }
     return std::nullopt;
 }

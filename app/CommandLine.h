@@ -15,6 +15,16 @@
 // below have their own arguments; with none of them, every argument is ignored.
 std::optional<std::string> commandLineAnswer(int argc, const char *const argv[]);
 
+// What the installation's scripts ask the program: --data-folder, the folder
+// of its settings and log; --running, whether a copy runs (status 0) or none
+// (status 1). Nothing when neither is among the arguments.
+enum class InstallationQuery
+{
+    DataFolder,
+    Running
+};
+std::optional<InstallationQuery> installationQuery(int argc, const char *const argv[]);
+
 // With --report among the arguments, the program only reports from its log:
 // the report's own arguments are all the others.
 std::optional<std::vector<std::string_view>> reportArguments(int argc, const char *const argv[]);

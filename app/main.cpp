@@ -70,6 +70,21 @@ int printReport(const std::vector<std::string_view> &arguments, CommandConsole &
                      console.output(), console.errors());
 }
 
+// What the installation's scripts ask: no window, no single-instance guard
+// taken, no file written.
+int answerQuery(InstallationQuery query, CommandConsole &console)
+{
+    if (query == InstallationQuery::Running)
+        return SingleInstanceGuard::isHeld(InstanceMark) ? 0 : 1;
+    char programName[] = "hourwick";
+    char *toolkitArgv[] = {programName, nullptr};
+    int toolkitArgc = 1;
+    // Only for the program's own folder.
+    QCoreApplication app(toolkitArgc, toolkitArgv);
+    console.output() << FileStore::pathText(currentPlaces().data) << "\n";
+    return 0;
+}
+
 // A command for the running copy, or for the start at login: no window, no
 // single-instance guard.
 int runControl(const ControlRequest &request, CommandConsole &console)
@@ -98,6 +113,10 @@ int main(int argc, char *argv[])
         CommandConsole console;
         console.output() << *answer;
         return 0;
+    }
+    if (const std::optional<InstallationQuery> query = installationQuery(argc, argv)) {
+        CommandConsole console;
+        return answerQuery(*query, console);
     }
     if (const std::optional<std::vector<std::string_view>> arguments =
             reportArguments(argc, argv)) {

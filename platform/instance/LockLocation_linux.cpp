@@ -1,5 +1,6 @@
 #include "LockLocation_linux.h"
 
+#include <array>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,20 +24,45 @@ bool privateDirectory(const std::string &path)
     return isPrivateDirectory(path);
 }
 
+// The three folders a lock may live in, in the order they are tried; empty
+// for one that is not given.
+std::array<std::string, 3> lockFolders(const std::string &name, const char *runtimeDirectory,
+                                       const std::string &sharedTemp, const std::string &home)
+{
+    const std::string own = name + "-" + std::to_string(getuid());
+    return {runtimeDirectory && *runtimeDirectory ? std::string(runtimeDirectory) : std::string(),
+            sharedTemp + "/" + own, home.empty() ? std::string() : home + "/." + own};
+}
+
+std::string lockFile(const std::string &folder, const std::string &name)
+{
+    return folder + "/" + name + ".lock";
+}
+
 } // namespace
 
 std::optional<std::string> lockPath(const std::string &name, const char *runtimeDirectory,
                                     const std::string &sharedTemp, const std::string &home)
 {
-    const std::string file = "/" + name + ".lock";
-    if (runtimeDirectory && *runtimeDirectory && isPrivateDirectory(runtimeDirectory))
-        return runtimeDirectory + file;
-    const std::string own = name + "-" + std::to_string(getuid());
-    if (privateDirectory(sharedTemp + "/" + own))
-        return sharedTemp + "/" + own + file;
-    if (!home.empty() && privateDirectory(home + "/." + own))
-        return home + "/." + own + file;
+    const auto [runtime, temp, own] = lockFolders(name, runtimeDirectory, sharedTemp, home);
+    if (!runtime.empty() && isPrivateDirectory(runtime))
+        return lockFile(runtime, name);
+    if (privateDirectory(temp))
+        return lockFile(temp, name);
+    if (!own.empty() && privateDirectory(own))
+        return lockFile(own, name);
     return std::nullopt;
+}
+
+std::vector<std::string> possiblePaths(const std::string &name, const char *runtimeDirectory,
+                                       const std::string &sharedTemp, const std::string &home)
+{
+    std::vector<std::string> paths;
+    for (const std::string &folder : lockFolders(name, runtimeDirectory, sharedTemp, home)) {
+        if (!folder.empty())
+            paths.push_back(lockFile(folder, name));
+    }
+    return paths;
 }
 
 } // namespace LockLocation

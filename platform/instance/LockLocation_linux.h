@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Where the single-instance lock of a POSIX session lives: in the session's
 // runtime directory when it is the user's own, otherwise in a directory that
@@ -17,5 +18,10 @@ namespace LockLocation {
 // such directory can be had.
 std::optional<std::string> lockPath(const std::string &name, const char *runtimeDirectory,
                                     const std::string &sharedTemp, const std::string &home);
+
+// Every path lockPath() may choose for these folders, in its order, whatever
+// the folders are; nothing is made.
+std::vector<std::string> possiblePaths(const std::string &name, const char *runtimeDirectory,
+                                       const std::string &sharedTemp, const std::string &home);
 
 } // namespace LockLocation

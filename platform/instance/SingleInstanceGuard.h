@@ -13,6 +13,10 @@ public:
     explicit SingleInstanceGuard(const std::string &name);
     ~SingleInstanceGuard();
 
+    // True when a copy holds the mark of the given name for this user; the
+    // mark is only looked at, nothing is made.
+    static bool isHeld(const std::string &name);
+
     SingleInstanceGuard(const SingleInstanceGuard &) = delete;
     SingleInstanceGuard &operator=(const SingleInstanceGuard &) = delete;
 

@@ -21,6 +21,15 @@ SingleInstanceGuard::SingleInstanceGuard(const std::string &name)
     m_handle = reinterpret_cast<long long>(semaphore);
 }
 
+bool SingleInstanceGuard::isHeld(const std::string &name)
+{
+    HANDLE semaphore = OpenSemaphoreA(SYNCHRONIZE, FALSE, name.c_str());
+    if (!semaphore)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    CloseHandle(semaphore);
+    return true;
+}
+
 SingleInstanceGuard::~SingleInstanceGuard()
 {
     if (m_handle != -1)

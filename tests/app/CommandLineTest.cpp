@@ -83,14 +83,52 @@ TEST(Help, ListsEveryMode)
           "\n       hourwick --stop --at WHEN\n",
           "\n       hourwick --add-time TASK DURATION [--at WHEN]\n",
           "\n       hourwick --status [--json]\n", "\n       hourwick --autostart on|off|status\n",
-          "\n       hourwick --report --from YYYY-MM-DD --to YYYY-MM-DD"})
+          "\n       hourwick --report --from YYYY-MM-DD --to YYYY-MM-DD",
+          "\n       hourwick --data-folder | --running\n"})
         EXPECT_NE(help->find(synopsis), std::string::npos) << synopsis << " in\n" << *help;
     // Each mode is told in a line of its own.
     for (const char *mode :
          {"\n  --start, --stop ", "\n  --toggle ", "\n  --show ", "\n  --status ",
-          "\n  --autostart ", "\n  --at WHEN ", "\n  --add-time ", "\n  --report ", "\n  --raw "})
+          "\n  --autostart ", "\n  --at WHEN ", "\n  --add-time ", "\n  --report ", "\n  --raw ",
+          "\n  --data-folder ", "\n  --running "})
         EXPECT_NE(help->find(mode), std::string::npos) << mode << " in\n" << *help;
 }
+
+struct QueryCase
+{
+    const char *name;
+    std::vector<const char *> arguments; // after the program's name
+    std::optional<InstallationQuery> query;
+};
+
+void PrintTo(const QueryCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class InstallationQueries : public testing::TestWithParam<QueryCase>
+{
+};
+
+TEST_P(InstallationQueries, AreReadWhereverTheyStand)
+{
+    const QueryCase &c = GetParam();
+    std::vector<const char *> argv{"hourwick"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    EXPECT_EQ(installationQuery(int(argv.size()), argv.data()), c.query);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, InstallationQueries,
+    testing::Values(
+        QueryCase{"None", {}, std::nullopt},
+        QueryCase{"DataFolder", {"--data-folder"}, InstallationQuery::DataFolder},
+        QueryCase{"Running", {"--running"}, InstallationQuery::Running},
+        QueryCase{"AfterToolkitOptions", {"-reverse", "--running"}, InstallationQuery::Running},
+        QueryCase{"FirstOfTheTwo", {"--running", "--data-folder"}, InstallationQuery::Running},
+        QueryCase{"NearMissIsIgnored", {"--data-folders", "--run"}, std::nullopt},
+        QueryCase{"OtherModesAreNotQueries", {"--status", "--report"}, std::nullopt}),
+    [](const testing::TestParamInfo<QueryCase> &info) { return std::string(info.param.name); });
 
 struct ReportCase
 {

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -106,6 +108,56 @@ TEST_F(LockLocationTest, ADirectoryAnotherUserMadeFirstIsNeverUsed)
     EXPECT_EQ(pathFor(nullptr), ownHome().string() + "/Guard.lock");
     // With no home to fall back on there is no place, and no guard.
     EXPECT_EQ(LockLocation::lockPath("Guard", nullptr, (root / "tmp").string(), ""), std::nullopt);
+}
+
+TEST_F(LockLocationTest, EveryPlaceALockMayHaveIsLookedAtAndNoneIsMade)
+{
+    const std::string tmp = (root / "tmp").string();
+    const std::string runtime = (root / "runtime").string();
+    const std::string home = (root / "home").string();
+    const std::string own = "Guard-" + std::to_string(getuid());
+    const std::string inTemp = tmp + "/" + own + "/Guard.lock";
+    const std::string inHome = home + "/." + own + "/Guard.lock";
+    struct Case
+    {
+        const char *name;
+        const char *runtime;
+        std::string home;
+        std::vector<std::string> paths;
+    };
+    for (const Case &c :
+         {Case{"AllThree", runtime.c_str(), home, {runtime + "/Guard.lock", inTemp, inHome}},
+          Case{"NoRuntimeDirectory", nullptr, home, {inTemp, inHome}},
+          Case{"EmptyRuntimeDirectory", "", home, {inTemp, inHome}},
+          Case{"NoHome", runtime.c_str(), "", {runtime + "/Guard.lock", inTemp}}}) {
+        EXPECT_EQ(LockLocation::possiblePaths("Guard", c.runtime, tmp, c.home), c.paths) << c.name;
+    }
+    EXPECT_FALSE(fs::exists(ownTemp()));
+    EXPECT_FALSE(fs::exists(ownHome()));
+}
+
+TEST_F(LockLocationTest, EachPathTheLockTakesIsAPossibleOne)
+{
+    const std::string tmp = (root / "tmp").string();
+    const std::string home = (root / "home").string();
+    const std::string runtime = (root / "runtime").string();
+    // The runtime directory, the shared temp's and, with that one taken by
+    // a file, the home's.
+    for (const char *directory : {runtime.c_str(), static_cast<const char *>(nullptr)}) {
+        const std::optional<std::string> chosen = pathFor(directory);
+        ASSERT_TRUE(chosen.has_value());
+        const std::vector<std::string> possible =
+            LockLocation::possiblePaths("Guard", directory, tmp, home);
+        EXPECT_NE(std::find(possible.begin(), possible.end(), *chosen), possible.end()) << *chosen;
+    }
+    fs::remove_all(ownTemp());
+    std::ofstream(ownTemp()) << "not a folder";
+    const std::optional<std::string> chosen = pathFor(nullptr);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, (ownHome() / "Guard.lock").string());
+    const std::vector<std::string> possible =
+        LockLocation::possiblePaths("Guard", nullptr, tmp, home);
+    EXPECT_EQ(possible.back(), *chosen);
 }
 
 } // namespace

@@ -43,7 +43,8 @@ protected:
 
     std::unique_ptr<ChildProgram> startHolder()
     {
-        auto holder = std::make_unique<ChildProgram>(HolderRole, Environment{{GuardVariable, m_name}});
+        auto holder =
+            std::make_unique<ChildProgram>(HolderRole, Environment{{GuardVariable, m_name}});
         const HANDLE waited[] = {m_ready, holder->process()};
         EXPECT_EQ(WaitForMultipleObjects(2, waited, FALSE, Patience), WAIT_OBJECT_0)
             << "the holder did not take the guard";
@@ -54,8 +55,8 @@ protected:
     using Environment = std::vector<std::pair<std::string, std::string>>;
 
     // A name of this test's own, so that runs side by side never meet.
-    const std::string m_name = "Hourwick_Semaphore.test." + std::to_string(GetCurrentProcessId()) + "." +
-                               testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string m_name = "Hourwick_Semaphore.test." + std::to_string(GetCurrentProcessId()) +
+                               "." + testing::UnitTest::GetInstance()->current_test_info()->name();
     const HANDLE m_ready = CreateEventA(nullptr, TRUE, FALSE, (m_name + ".ready").c_str());
     const HANDLE m_end = CreateEventA(nullptr, TRUE, FALSE, (m_name + ".end").c_str());
 };
@@ -78,6 +79,18 @@ TEST_F(SingleInstanceGuardAcrossProcesses, AKilledHolderNeverBlocksTheNextStart)
     EXPECT_TRUE(SingleInstanceGuard(m_name).anotherCopyIsRunning());
 
     holder->terminate(9);
+    EXPECT_FALSE(SingleInstanceGuard(m_name).anotherCopyIsRunning());
+}
+
+TEST_F(SingleInstanceGuardAcrossProcesses, IsHeldWhileAnotherProcessHoldsTheMark)
+{
+    EXPECT_FALSE(SingleInstanceGuard::isHeld(m_name));
+    const std::unique_ptr<ChildProgram> holder = startHolder();
+    EXPECT_TRUE(SingleInstanceGuard::isHeld(m_name));
+    // Looking does not keep the mark alive: the next start after the holder gets it.
+    SetEvent(m_end);
+    EXPECT_EQ(holder->waitForExit(Patience), DWORD(0));
+    EXPECT_FALSE(SingleInstanceGuard::isHeld(m_name));
     EXPECT_FALSE(SingleInstanceGuard(m_name).anotherCopyIsRunning());
 }
 
