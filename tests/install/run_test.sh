@@ -17,19 +17,19 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The program itself holds the lock, from a folder of its own (it keeps its
 # files beside itself there) and on no display.
-running_copy && fail "a copy was seen running before any started"
+running_copy "$program" && fail "a copy was seen running before any started"
 mkdir "$tmp/copy"
 cp "$program" "$tmp/copy/"
 QT_QPA_PLATFORM=offscreen "$tmp/copy/hourwick" >"$tmp/program.log" 2>&1 &
 holders+=($!)
-wait_until 10 running_copy || fail "the running program was not seen: $(cat "$tmp/program.log")"
-(refuse_while_running) 2>"$tmp/refusal"
+wait_until 10 running_copy "$program" || fail "the running program was not seen: $(cat "$tmp/program.log")"
+(refuse_while_running "$program") 2>"$tmp/refusal"
 [ $? = 1 ] && grep -q 'quit it first' "$tmp/refusal" ||
   fail "./run did not refuse beside a running copy: $(cat "$tmp/refusal")"
 kill "${holders[-1]}"
 wait "${holders[-1]}"
-running_copy && fail "a copy was seen running after it ended"
-(refuse_while_running) 2>"$tmp/refusal" || fail "./run refused with no copy running: $(cat "$tmp/refusal")"
+running_copy "$program" && fail "a copy was seen running after it ended"
+(refuse_while_running "$program") 2>"$tmp/refusal" || fail "./run refused with no copy running: $(cat "$tmp/refusal")"
 
 # Without a runtime folder the lock is in a private folder of the home.
 unset XDG_RUNTIME_DIR
@@ -37,7 +37,29 @@ lock_folder=$HOME/.Hourwick_Semaphore-$(id -u)
 mkdir -m 700 "$lock_folder"
 (exec 9>"$lock_folder/Hourwick_Semaphore.lock" && flock 9 && exec sleep 60) >/dev/null 2>&1 &
 holders+=($!)
-wait_until 5 running_copy || fail "a lock held in $lock_folder was not seen"
+wait_until 5 running_copy "$program" || fail "a lock held in $lock_folder was not seen"
+
+# A program older than the question would start at it: it is not asked.
+cat >"$tmp/older" <<'OLDER'
+#!/bin/sh
+[ "$1" = --help ] && { echo "Usage: hourwick"; exit 0; }
+touch "${0%/*}/older-started"
+OLDER
+chmod +x "$tmp/older"
+running_copy "$tmp/older" && fail "an older program was taken for a running copy"
+[ ! -e "$tmp/older-started" ] || fail "an older program was started by the question"
+running_copy "" && fail "a copy was seen running with no program to ask"
+
+# Before the build, the build tree's program answers, or else the installed one.
+checkout=$tmp/checkout installed=$tmp/prefix/bin/hourwick
+mkdir -p "$checkout/build/app" "$(dirname "$installed")"
+(cd "$checkout" && answering_program "$tmp/prefix") && fail "a program answered before either existed"
+cp "$program" "$installed"
+[ "$(cd "$checkout" && answering_program "$tmp/prefix")" = "$installed" ] ||
+  fail "the installed program did not answer without a build"
+cp "$program" "$checkout/build/app/hourwick"
+[ "$(cd "$checkout" && answering_program "$tmp/prefix")" = "$checkout/build/app/hourwick" ] ||
+  fail "the build tree's program did not answer first"
 
 # Moving the old files. Each case: the names in the build tree's folder and
 # in the data folder before ("-" for no data folder), which settings file is
