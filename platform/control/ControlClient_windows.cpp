@@ -1,17 +1,8 @@
 #include "ControlClient.h"
 
 #include "ControlMessages.h"
+#include "ControlModule_windows.h"
 #include "LocalChannel_windows.h"
-
-#include <QLocalSocket>
-
-namespace {
-
-// How long the running copy may take to take the connection, and to answer.
-constexpr int ConnectTimeoutMs = 1000;
-constexpr int AnswerTimeoutMs = 5000;
-
-} // namespace
 
 struct ControlClient::Channel
 {
@@ -35,26 +26,11 @@ struct ControlClient::Channel
     {
         if (name.isEmpty())
             return Unreached{Unreached::Why::NoChannel, "the user's SID cannot be read"};
-        QLocalSocket socket;
-        socket.connectToServer(name);
-        if (!socket.waitForConnected(ConnectTimeoutMs)) {
-            if (socket.error() == QLocalSocket::ServerNotFoundError)
-                return Unreached{Unreached::Why::NotRunning, {}};
-            return Unreached{Unreached::Why::NoAnswer, socket.errorString().toStdString()};
-        }
-        if (!LocalChannel::servedByThisUser(reinterpret_cast<void *>(socket.socketDescriptor())))
-            return Unreached{Unreached::Why::NoAnswer,
-                             "the pipe " + name.toStdString() + " is another user's"};
-        const std::string line = ControlMessages::request(request);
-        socket.write(line.data(), qint64(line.size()));
-        socket.flush();
-        while (!socket.canReadLine()) {
-            if (socket.bytesAvailable() > qint64(ControlMessages::LineLimit) ||
-                !socket.waitForReadyRead(AnswerTimeoutMs))
-                return Unreached{Unreached::Why::NoAnswer, socket.errorString().toStdString()};
-        }
-        const QByteArray answer = socket.readLine(ControlMessages::LineLimit).chopped(1);
-        return answer.toStdString();
+        std::string why;
+        const ControlModule *module = controlModule(why);
+        if (!module)
+            return Unreached{Unreached::Why::NoChannel, why};
+        return module->ask(name, ControlMessages::request(request));
     }
 };
 

@@ -63,17 +63,3 @@ void LocalControlService::read(QLocalSocket *socket)
     else
         reply(ControlMessages::state(m_state));
 }
-
-std::unique_ptr<ControlService> offerControlService(const std::string &appId,
-                                                    ControlService::Handler handler,
-                                                    const ControlState &state)
-{
-    const std::string name = LocalChannel::name(appId);
-    if (name.empty())
-        return nullptr;
-    auto service = std::make_unique<LocalControlService>(QString::fromStdString(name),
-                                                         std::move(handler), state);
-    if (!service->offer())
-        return nullptr;
-    return service;
-}
