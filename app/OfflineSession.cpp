@@ -53,6 +53,7 @@ OfflineSession::OfflineSession(const std::filesystem::path &dataDirectory,
     m_session = std::make_unique<Session>(services);
     m_session->FormCreate();
     m_session->FormShow();
+    m_session->finishFirstShowing();
     // The errors of the start, which come once it is done.
     QCoreApplication::processEvents();
     m_control = std::make_unique<SessionControl>(*m_session);

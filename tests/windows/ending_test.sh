@@ -2,7 +2,7 @@
 # The ends a run may meet. The session ends (wineboot --end-session) during
 # a run: the run is kept as Stop keeps it, folded, saved and logged, and the
 # program ends. The program is killed during a run: the next start keeps the
-# run from its record, with the ticks it had counted, before the window shows.
+# run from its record, with the ticks it had counted, as its window shows.
 source "$(dirname "$0")/wine.sh"
 
 start_wine_desktop wm
@@ -27,7 +27,9 @@ wait "$PROGRAM" 2>/dev/null || true
 wait_for 10 main_window_gone || fail "the killed program's window stayed"
 [ -f "$PROG/hourwick.run" ] || fail "the killed run left no record"
 start_program
-[ ! -e "$PROG/hourwick.run" ] || fail "the record of the killed run is still there"
+# The run is taken in once the window is shown.
+record_gone() { [ ! -e "$PROG/hourwick.run" ]; }
+wait_for 5 record_gone || fail "the record of the killed run is still there"
 [ "$(lines_of "$PROG/log.txt" | wc -l)" -eq 3 ] || fail "the killed run was not logged: $(lines_of "$PROG/log.txt")"
 # The count goes into the record at every tick and outlives the program
 # however it ends: the killed run is kept with the ticks it had counted.

@@ -43,7 +43,15 @@ start_program() {
   PROGRAM=$!
   E2E_PIDS+=($PROGRAM)
   wait_for 60 main_window || fail "the main window did not appear"
+  # The icon comes a moment after the window; without a tray host, Wine shows
+  # a tray window of its own for it, which takes the focus: the window gets it
+  # back before the test types.
+  wait_for 10 shell_window || fail "the program's icon did not appear"
+  xdotool windowactivate --sync "$(main_window)" 2>/dev/null || true
 }
+
+# A window of the shell's: the icon docked in a tray host, or Wine's own tray.
+shell_window() { [ -n "$(xdotool search --onlyvisible --class explorer.exe 2>/dev/null)" ]; }
 
 # Ends the program as its close box does (the window manager's Alt+F4 asks
 # the window to close) and waits until it is gone.
