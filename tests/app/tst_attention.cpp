@@ -14,7 +14,6 @@ class TstAttention : public QObject
 {
     Q_OBJECT
 
-
     static QStringList balloons(WindowFixture &f)
     {
         QStringList list;

@@ -122,7 +122,7 @@ private slots:
         spin.setValue(120.2); // reads as 120 still
         QTest::keyClick(&spin, Qt::Key_Up);
         spin.findChild<QLineEdit *>()->clear(); // reads as the minimum
-        QTest::keyClicks(&spin, "5"); // below the range: still the minimum
+        QTest::keyClicks(&spin, "5");           // below the range: still the minimum
         QTest::keyClicks(&spin, "0");
         QList<int> values;
         for (const QList<QVariant> &signal : changed)
