@@ -17,7 +17,7 @@ FramePlacement::FramePlacement(QWidget &window) : m_window(window)
 void FramePlacement::centreOnScreen()
 {
     const std::optional<QMargins> frame = requestFrameMargins(m_window);
-    centre(frame.value_or(QMargins()));
+    centre(logicalFrameMargins(frame.value_or(QMargins()), m_window.devicePixelRatioF()));
     m_centred = frame.has_value();
 }
 
@@ -33,12 +33,12 @@ void FramePlacement::frameKnown(const QMargins &devicePixels)
     if (m_centred && (!m_centredFrame.isNull() || m_frame.isNull() || m_place != m_centredPlace))
         return;
     m_centred = true;
-    centre(devicePixels);
+    centre(m_frame);
 }
 
-void FramePlacement::centre(const QMargins &devicePixels)
+void FramePlacement::centre(const QMargins &frame)
 {
-    m_frame = logicalFrameMargins(devicePixels, m_window.devicePixelRatioF());
+    m_frame = frame;
     const QPoint corner =
         centredFramePosition(m_window.screen()->availableGeometry(), m_window.size(), m_frame);
     // The client area goes inside the frame; placing the client area is the

@@ -33,7 +33,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void centre(const QMargins &devicePixels);
+    // Centres the frame, in logical pixels, around the window.
+    void centre(const QMargins &frame);
     void request(const QPoint &clientCorner);
     // Whether the window manager's move to `position` was undone.
     bool correctPlacement(const QPoint &position);
