@@ -2,7 +2,7 @@
 # own, and on request a session bus, a notification daemon (dunst, or
 # xfce-notifyd, or failing-notifications: one that cannot start), a tray host
 # (trayer, or panel: xfce4-panel), a window manager (wm or wm=openbox,
-# wm=xfwm4, wm=metacity, wm=fluxbox, wm=kwin_x11; its process in WM_PID), KDE Plasma's shell
+# wm=xfwm4, wm=metacity, wm=fluxbox, wm=awesome, wm=i3, wm=jwm, wm=kwin_x11; its process in WM_PID), KDE Plasma's shell
 # (plasma), GNOME Shell with its AppIndicator extension (gnome), a sound
 # server with a null sink (audio: PulseAudio, or
 # audio=pipewire: PipeWire with its PulseAudio server) and the accessibility
@@ -79,6 +79,15 @@ offer_failing_notifications() { # services-dir bus-address
 }
 
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+# Starts a window manager, its process in WM_PID, and waits for it to manage.
+start_window_manager() { # seconds name command...
+  local seconds=$1 name=$2
+  shift 2
+  "$@" >"$E2E_TMP/$name.log" 2>&1 &
+  WM_PID=$!
+  E2E_PIDS+=($!)
+  wait_for "$seconds" wm_ready || fail "$name did not come up"
+}
 notification_daemon() {
   dbus-send --session --print-reply --dest=org.freedesktop.Notifications \
     /org/freedesktop/Notifications org.freedesktop.Notifications.GetServerInformation
@@ -152,22 +161,13 @@ start_parts() {
         ;;
       wm | wm=openbox)
         # Its log goes to XDG_CACHE_HOME: the test's, not the user's.
-        XDG_CACHE_HOME=$E2E_TMP/cache openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-        WM_PID=$!
-        E2E_PIDS+=($!)
-        wait_for 10 wm_ready || fail "no window manager"
+        start_window_manager 10 openbox env XDG_CACHE_HOME="$E2E_TMP/cache" openbox --sm-disable
         ;;
       wm=xfwm4)
-        xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/xfwm4.log" 2>&1 &
-        WM_PID=$!
-        E2E_PIDS+=($!)
-        wait_for 10 wm_ready || fail "xfwm4 did not come up"
+        start_window_manager 10 xfwm4 xfwm4 --compositor=off --sm-client-disable
         ;;
       wm=metacity)
-        metacity --replace --sm-disable --no-composite >"$E2E_TMP/metacity.log" 2>&1 &
-        WM_PID=$!
-        E2E_PIDS+=($!)
-        wait_for 10 wm_ready || fail "metacity did not come up"
+        start_window_manager 10 metacity metacity --replace --sm-disable --no-composite
         ;;
       wm=fluxbox)
         # fluxbox keeps its settings in ~/.fluxbox: a home of its own for them,
@@ -176,40 +176,25 @@ start_parts() {
         mkdir -p "$E2E_TMP/fluxbox-home/.fluxbox"
         echo "background: none" >"$E2E_TMP/fluxbox-home/.fluxbox/overlay"
         echo "session.styleOverlay: $E2E_TMP/fluxbox-home/.fluxbox/overlay" >"$E2E_TMP/fluxbox-home/.fluxbox/init"
-        HOME=$E2E_TMP/fluxbox-home fluxbox >"$E2E_TMP/fluxbox.log" 2>&1 &
-        WM_PID=$!
-        E2E_PIDS+=($!)
-        wait_for 10 wm_ready || fail "fluxbox did not come up"
+        start_window_manager 10 fluxbox env HOME="$E2E_TMP/fluxbox-home" fluxbox
         ;;
       wm=awesome)
         # awesome with its own default configuration, its bar's tray included.
-        HOME=$E2E_TMP/awesome-home awesome >"$E2E_TMP/awesome.log" 2>&1 &
-        WM_PID=$!
-        E2E_PIDS+=($!)
-        wait_for 10 wm_ready || fail "awesome did not come up"
+        start_window_manager 10 awesome env HOME="$E2E_TMP/awesome-home" awesome
         ;;
       wm=i3)
         # i3 as a first-time user has it, without its bar and without the
         # wizard that the default configuration starts.
         awk '/^bar \{/ { bar = 1 } !bar && !/^exec/ { print } bar && /^\}/ { bar = 0 }' /etc/i3/config >"$E2E_TMP/i3.config"
-        i3 -c "$E2E_TMP/i3.config" >"$E2E_TMP/i3.log" 2>&1 &
-        WM_PID=$!
-        E2E_PIDS+=($!)
-        wait_for 10 wm_ready || fail "i3 did not come up"
+        start_window_manager 10 i3 i3 -c "$E2E_TMP/i3.config"
         ;;
       wm=jwm)
-        HOME=$E2E_TMP/jwm-home jwm >"$E2E_TMP/jwm.log" 2>&1 &
-        WM_PID=$!
-        E2E_PIDS+=($!)
-        wait_for 10 wm_ready || fail "jwm did not come up"
+        start_window_manager 10 jwm env HOME="$E2E_TMP/jwm-home" jwm
         ;;
       wm=kwin_x11)
         # Without compositing, as on a machine without a GPU.
-        KWIN_COMPOSE=N XDG_DATA_HOME=$E2E_TMP/data XDG_CACHE_HOME=$E2E_TMP/cache \
-          kwin_x11 --replace >"$E2E_TMP/kwin_x11.log" 2>&1 &
-        WM_PID=$!
-        E2E_PIDS+=($!)
-        wait_for 20 wm_ready || fail "kwin_x11 did not come up"
+        start_window_manager 20 kwin_x11 env KWIN_COMPOSE=N XDG_DATA_HOME="$E2E_TMP/data" \
+          XDG_CACHE_HOME="$E2E_TMP/cache" kwin_x11 --replace
         ;;
       plasma)
         # KDE Plasma's own shell on X11, after bus and wm=kwin_x11: its panel
