@@ -12,9 +12,6 @@ export TZ=UTC
 start_desktop bus tray
 prog=$E2E_TMP/prog
 install_program "$binary" "$prog"
-service=org.example.hourwick
-object=/org/example/hourwick
-interface=org.example.hourwick.Timer
 
 # Runs the program with arguments and checks its exit status: a failure says
 # why in one line on standard error, a success says nothing there.

@@ -12,9 +12,6 @@ binary=$1
 start_desktop bus tray
 prog=$E2E_TMP/prog
 install_program "$binary" "$prog"
-service=org.example.hourwick
-object=/org/example/hourwick
-interface=org.example.hourwick.Timer
 
 # Runs the program with arguments: RC, OUT, ERR and MS (milliseconds) tell
 # how it went.

@@ -78,6 +78,11 @@ offer_failing_notifications() { # services-dir bus-address
     / org.freedesktop.DBus.ReloadConfig >/dev/null
 }
 
+# The program's control service on the session bus.
+service=org.example.hourwick
+object=/org/example/hourwick
+interface=org.example.hourwick.Timer
+
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 # Starts a window manager, its process in WM_PID, and waits for it to manage.
 start_window_manager() { # seconds name command...
