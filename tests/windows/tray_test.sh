@@ -54,7 +54,9 @@ echo "the balloon of run second 10 was seen after $shown ms and was gone after $
 [ "$gone" -ge 14500 ] && [ "$gone" -le 17500 ] || fail "the balloon was gone after $gone ms, not 15 s"
 stop_run
 # After Stop the tip keeps the last task and time the tick set.
-last=$(shown_tips | grep '^tip: ')
+# The shell's tooltip tool may read no tip for a moment.
+tip_read() { last=$(shown_tips | grep '^tip: '); }
+wait_for 5 tip_read || fail "no tip read after Stop: $(shown_tips)"
 [[ "$last" =~ ^tip:\ My\ work:\ 00:(1[5-9]|2[0-9])$ ]] || fail "the tip after Stop is '$last'"
 sleep 1.2
 [ "$(shown_tips | grep '^tip: ')" = "$last" ] || fail "the tip changed after Stop: $(shown_tips)"
