@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QShowEvent>
 #include <QTimer>
@@ -129,6 +130,23 @@ void MainWindow::place(QWidget *control, int left, int top, int width, int heigh
     control->setGeometry(px(left), px(top), px(width), px(height));
 }
 
+QStringList MainWindow::presentFontFamilies()
+{
+    // Asked for a family the system lacks, the toolkit sorts every font of
+    // the system for a stand-in before the first control is laid out, a
+    // millisecond of each start on a desktop without Verdana; the first one
+    // present needs none. With none of them present, the toolkit chooses.
+    static const QStringList families = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const QString &family : FontFamilies) {
+            if (installed.contains(family, Qt::CaseInsensitive))
+                return QStringList{family};
+        }
+        return FontFamilies;
+    }();
+    return families;
+}
+
 QFont MainWindow::verdana(int pixelHeight) const
 {
     // Where Verdana is missing, DejaVu Sans, of nearly its widths (every
@@ -136,7 +154,7 @@ QFont MainWindow::verdana(int pixelHeight) const
     // Windows has; never the toolkit's default, a serif face on a Windows
     // without them.
     QFont font;
-    font.setFamilies(FontFamilies);
+    font.setFamilies(presentFontFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(px(pixelHeight));
     return font;

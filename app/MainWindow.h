@@ -49,7 +49,7 @@ public:
     // The window is built from these rows, in their order (later rows lie
     // above earlier ones), and a language switch sets the texts by their keys.
     static std::span<const ControlRow> controlRows();
-    // The window's font families, the first one present taken.
+    // The window's font families, the first one the system has taken.
     static inline const QStringList FontFamilies{
         QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Tahoma")};
 
@@ -84,6 +84,7 @@ private:
     void setTexts(const LanguageTable &table);
     int px(int designPixels) const;
     void place(QWidget *control, int left, int top, int width, int height);
+    static QStringList presentFontFamilies();
     QFont verdana(int pixelHeight) const;
     // Each draws its part of what the session holds, when the session says
     // that part changed: the display's count; the run's controls and

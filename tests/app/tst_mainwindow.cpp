@@ -6,12 +6,24 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 
 namespace {
 
 const QColor Stopped(0x75, 0x8A, 0x7C);
 const QColor Running(0x01, 0x7E, 0x26);
+
+QString firstInstalledFace()
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const char *face : {"Verdana", "DejaVu Sans", "Tahoma"}) {
+        if (installed.contains(QLatin1String(face), Qt::CaseInsensitive))
+            return QLatin1String(face);
+    }
+    return {};
+}
 
 QColor background(QWidget *w)
 {
@@ -93,9 +105,10 @@ private slots:
         QCOMPARE(captionOf(w), caption);
         QCOMPARE(w->toolTip(), tooltip);
         QCOMPARE(w->font().pixelSize(), fontPixels);
-        QCOMPARE(w->font().families(),
-                 (QStringList{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
-                              QStringLiteral("Tahoma")}));
+        // The first of the window's faces the system has, and drawn as that
+        // face, not as a stand-in the toolkit chose.
+        QCOMPARE(w->font().families(), QStringList{firstInstalledFace()});
+        QCOMPARE(QFontInfo(w->font()).family(), firstInstalledFace());
         QCOMPARE(w->font().styleHint(), QFont::SansSerif);
         QCOMPARE(w->isEnabled(), enabled);
     }
