@@ -157,8 +157,6 @@ int main(int argc, char *argv[])
 
     QApplication::setApplicationName(QString::fromLatin1(ProgramIdentity::Name));
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramIdentity::Version));
-    const QIcon icon = programIcon();
-    QApplication::setWindowIcon(icon);
     // Ties the window to the desktop entry, for its icon and name on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral(HOURWICK_APP_ID));
 
@@ -170,7 +168,7 @@ int main(int argc, char *argv[])
 
     keepRunningAtFileSizeLimit();
     QtPrompts prompts;
-    TrayIcon tray(icon);
+    TrayIcon tray;
     DeferredIdleSource idle(createIdleSource);
     QtWavePlayer player(toQString(places.resources));
     const Services services{
@@ -210,10 +208,13 @@ int main(int argc, char *argv[])
     std::unique_ptr<ControlService> service;
     // What the window needs not to be mapped comes a turn of the event loop
     // after its first showing: the bus, the tray, the idle source and the
-    // crash record each take a round trip or more.
+    // crash record each take a round trip or more, and the icon's image is
+    // read and handed to the window manager, which shows a change of it.
     QTimer::singleShot(0, &control, [&] {
+        const QIcon icon = programIcon();
+        QApplication::setWindowIcon(icon);
         limitSessionBusCalls();
-        tray.lookForTray();
+        tray.lookForTray(icon);
         session.finishFirstShowing();
         idle.create();
         service = offerControlService(

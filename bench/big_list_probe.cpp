@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QtPrompts prompts;
-    TrayIcon tray(programIcon());
+    TrayIcon tray;
     const std::unique_ptr<IdleSource> idle = createIdleSource();
     QtWavePlayer player(folder);
 
@@ -69,7 +69,7 @@ int main(int argc, char *argv[])
     auto window = std::make_unique<MainWindow>(*session, services, nullptr);
     window->show();
     // As the program's start: the tray and the first showing's end a turn later.
-    tray.lookForTray();
+    tray.lookForTray(programIcon());
     session->finishFirstShowing();
     QCoreApplication::processEvents();
     const double startMs = clock.nsecsElapsed() / 1e6;

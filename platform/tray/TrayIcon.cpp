@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 
-TrayIcon::TrayIcon(const QIcon &icon, Clock clock, QObject *parent)
-    : NotificationArea(parent), m_clock(std::move(clock)), m_image(icon),
+TrayIcon::TrayIcon(Clock clock, QObject *parent)
+    : NotificationArea(parent), m_clock(std::move(clock)),
       m_gesture(
           std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval())),
       m_balloonTimer(this), m_notifications(m_icon)
@@ -25,10 +25,11 @@ TrayIcon::TrayIcon(const QIcon &icon, Clock clock, QObject *parent)
     connect(&m_balloonTimer, &QTimer::timeout, this, &TrayIcon::removeBalloons);
 }
 
-void TrayIcon::lookForTray()
+void TrayIcon::lookForTray(const QIcon &image)
 {
     if (m_host)
         return;
+    m_image = image;
     m_host = std::make_unique<TrayHost>();
     if (m_host->isReady())
         makeIcon();

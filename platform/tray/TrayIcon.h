@@ -32,11 +32,11 @@ public:
     // The clock the click delay and the balloon removal are timed by.
     using Clock = std::function<TimePoint()>;
 
-    explicit TrayIcon(const QIcon &icon, Clock clock = &std::chrono::steady_clock::now,
-                      QObject *parent = nullptr);
+    explicit TrayIcon(Clock clock = &std::chrono::steady_clock::now, QObject *parent = nullptr);
 
-    // Looks for the desktop's tray, and makes the icon now or when one comes.
-    void lookForTray();
+    // Looks for the desktop's tray, and makes the icon with the image now or
+    // when one comes.
+    void lookForTray(const QIcon &image);
 
     void show() override;
     void hide() override;

@@ -12,6 +12,9 @@ read -r x y w h < <(window_geometry "$id")
 [ "$w" = 334 ] && [ "$h" = 293 ] || fail "client area is ${w}x${h}, not 334x293"
 [ "$x" = $(((1280 - 334) / 2)) ] && [ "$y" = $(((1024 - 293) / 2)) ] ||
   fail "window at $x,$y is not centred"
+# The icon comes just after the map: 32 by 32 pixels for the window manager.
+has_icon() { xprop -id "$id" _NET_WM_ICON | grep -q 'Icon (32 x 32)'; }
+wait_for 3 has_icon || fail "the window has no icon: $(xprop -id "$id" _NET_WM_ICON | cut -c1-80)"
 
 # A point of the display band away from its text.
 px=$((x + 320)) py=$((y + 78))

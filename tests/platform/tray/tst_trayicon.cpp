@@ -30,8 +30,8 @@ private slots:
 
     void iconTipFollowsTheHint()
     {
-        TrayIcon icon(QIcon{});
-        icon.lookForTray();
+        TrayIcon icon;
+        icon.lookForTray(QIcon{});
         QCOMPARE(icon.shownTip(), QString());
         icon.setHint(QStringLiteral("Task|with bar: 00:07"));
         QCOMPARE(icon.hint(), QStringLiteral("Task|with bar: 00:07"));
@@ -45,12 +45,12 @@ private slots:
     // asked for before is there when the icon is made.
     void theIconComesWithWhatWasAskedBeforeTheTrayWasLookedFor()
     {
-        TrayIcon icon(QIcon{});
+        TrayIcon icon;
         icon.setHint(QStringLiteral("Report: 00:07|the rest"));
         icon.show();
         QVERIFY(!icon.isAvailable());
         QCOMPARE(icon.shownTip(), QString());
-        icon.lookForTray();
+        icon.lookForTray(QIcon{});
         QCOMPARE(icon.shownTip(), QStringLiteral("Report: 00:07"));
     }
 
@@ -60,7 +60,7 @@ private slots:
     void balloonsGo5000msAfterTheLatest()
     {
         TrayIcon::TimePoint now{};
-        TrayIcon icon(QIcon{}, [&now] { return now; });
+        TrayIcon icon([&now] { return now; });
         auto *timer = icon.findChild<QTimer *>(QStringLiteral("balloonTimer"));
         QVERIFY(timer);
         QCOMPARE(timer->timerType(), Qt::PreciseTimer);
@@ -88,7 +88,7 @@ private slots:
     void removingTheIconTakesTheBalloonsAway()
     {
         TrayIcon::TimePoint now{};
-        TrayIcon icon(QIcon{}, [&now] { return now; });
+        TrayIcon icon([&now] { return now; });
         icon.showBalloon(QStringLiteral("title"), QStringLiteral("text"));
         icon.hide();
         QVERIFY(!icon.hasBalloons());
