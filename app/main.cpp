@@ -169,7 +169,8 @@ int main(int argc, char *argv[])
     keepRunningAtFileSizeLimit();
     QtPrompts prompts;
     TrayIcon tray;
-    DeferredIdleSource idle(createIdleSource);
+    // Linux's idle module is kept with the sound module.
+    DeferredIdleSource idle([&places] { return createIdleSource(places.resources); });
     QtWavePlayer player(toQString(places.resources));
     const Services services{
         .resourceDirectory = places.resources,

@@ -1,9 +1,8 @@
-#include "DBusIdleSource_linux.h"
+#include "IdleModule_linux.h"
 #include "IdleSourceFactory.h"
-#include "WaylandIdleSource_linux.h"
-#include "X11IdleSource_linux.h"
 
-#include <QGuiApplication>
+#include <QDir>
+#include <QLibrary>
 
 #include <cstdio>
 
@@ -17,32 +16,18 @@ public:
 
 } // namespace
 
-std::unique_ptr<IdleSource> createIdleSource()
+std::unique_ptr<IdleSource> createIdleSource(const std::filesystem::path &moduleDirectory)
 {
-    const QString platform = QGuiApplication::platformName();
-    // A Wayland session, whether the toolkit runs on it or on its X server:
-    // that X server sees only the input that goes to X programs.
-    const bool wayland = platform.startsWith(QLatin1String("wayland")) ||
-                         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    QLibrary module(QDir(QString::fromStdU16String(moduleDirectory.u16string()))
+                        .filePath(QStringLiteral("hourwick_idle")));
+    const auto create = reinterpret_cast<IdleModuleEntry>(module.resolve(IdleModuleEntryName));
     std::unique_ptr<IdleSource> source;
-    QString name;
-    if (wayland) {
-        if (auto protocol = WaylandIdleSource::connectToCompositor()) {
-            name = QStringLiteral("the Wayland protocol ") + protocol->protocolName();
-            source = std::move(protocol);
-        } else if (auto service = DBusIdleSource::probe()) {
-            name = service->serviceName() + QStringLiteral(" over D-Bus");
-            source = std::move(service);
-        }
-    }
-    if (!source && platform == QLatin1String("xcb")) {
-        source = X11IdleSource::connectToServer();
-        name = QStringLiteral("the X server's XScreenSaver extension");
-    }
-    if (!source) {
+    if (create)
+        source.reset(create());
+    else
+        std::fprintf(stderr, "hourwick: the idle module is missing (%s); idle time counts as 0\n",
+                     qPrintable(module.errorString()));
+    if (!source)
         source = std::make_unique<NoIdleSource>();
-        name = QStringLiteral("nothing on this desktop, so it counts as 0");
-    }
-    std::fprintf(stderr, "hourwick: idle time from %s\n", qPrintable(name));
     return source;
 }

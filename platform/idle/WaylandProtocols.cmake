@@ -19,7 +19,7 @@ while(idle_protocols)
         COMMAND ${WAYLAND_SCANNER} private-code ${xml} ${generated}/${name}-protocol.c
         DEPENDS ${xml}
         VERBATIM)
-    target_sources(platform_idle_qt PRIVATE ${generated}/${name}-client-protocol.h ${generated}/${name}-protocol.c)
+    target_sources(platform_idle_sources PRIVATE ${generated}/${name}-client-protocol.h ${generated}/${name}-protocol.c)
 endwhile()
-target_include_directories(platform_idle_qt PRIVATE ${generated})
-target_link_libraries(platform_idle_qt PRIVATE PkgConfig::WaylandClient)
+target_include_directories(platform_idle_sources PRIVATE ${generated})
+target_link_libraries(platform_idle_sources PRIVATE PkgConfig::WaylandClient)

@@ -340,7 +340,7 @@ install_program() {
   local beside
   beside=$(dirname "$binary")
   local file
-  for file in timer.wav hourwick_sound.so; do
+  for file in timer.wav hourwick_sound.so hourwick_idle.so; do
     [ -f "$beside/$file" ] && cp "$beside/$file" "$dir/"
   done
   return 0

@@ -9,10 +9,11 @@
 
 namespace {
 
-// The source itself, and the one the factory gives the program.
+// The source itself, and the one the factory gives the program, which needs
+// no module on Windows.
 std::unique_ptr<IdleSource> sourceMadeBy(bool factory)
 {
-    return factory ? createIdleSource() : std::make_unique<LastInputIdleSource>();
+    return factory ? createIdleSource("no module here") : std::make_unique<LastInputIdleSource>();
 }
 
 class LastInputIdleSourceTest : public testing::TestWithParam<bool>
