@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The packaged program and its sound module are built as Debian hardens its
+# The packaged program and its modules are built as Debian hardens its
 # own: PIE, full RELRO with immediate binding, stack protector and fortified
 # functions, and are stripped of symbols and of the .comment section. The
-# same checks on this build's own program and module (built without those
+# same checks on this build's own program and sound module (built without those
 # flags) must find what they lack, so that a check that passes everything
 # shows.
 source "$(dirname "$0")/checks.sh"
@@ -31,10 +31,11 @@ hardening_faults() { # file program|module
 }
 
 dpkg -x "$deb" "$tmp/root" || fail "cannot unpack $deb"
-module=$(compgen -G "$tmp/root/usr/lib/*/hourwick/hourwick_sound.so")
-for target in "$tmp/root/usr/bin/hourwick|program" "$module|module"; do
+modules=$(compgen -G "$tmp/root/usr/lib/*/hourwick")
+for target in "$tmp/root/usr/bin/hourwick|program" "$modules/hourwick_sound.so|module" \
+  "$modules/hourwick_idle.so|module"; do
   faults=$(hardening_faults "${target%|*}" "${target#*|}")
-  [ -z "$faults" ] || fail "the packaged ${target#*|} has: $(echo $faults)"
+  [ -z "$faults" ] || fail "the packaged $(basename "${target%|*}") has: $(echo $faults)"
 done
 
 for target in "$plain_program|program" "$plain_module|module"; do

@@ -3,7 +3,8 @@
 # letters gives the installed tree, and that copy is an installed program in
 # every way: the menu entry starts it from there, it keeps the settings and
 # the log in the user's data folder (made for the user alone at the first
-# save), opens the log there, finds its sound, and leaves its own folder alone.
+# save), opens the log there, finds its sound and its idle module, and leaves
+# its own folder alone.
 source "$(dirname "$0")/../e2e/desktop.sh"
 build=$1
 trap stop_desktop EXIT
@@ -23,6 +24,7 @@ desktop-file-validate "$entry" >"$E2E_TMP/validate.log" 2>&1 && [ ! -s "$E2E_TMP
   fail "the installed entry does not validate: $(cat "$E2E_TMP/validate.log")"
 compgen -G "$prefix/lib*/hourwick/hourwick_sound.so" >/dev/null &&
   compgen -G "$prefix/lib*/hourwick/timer.wav" >/dev/null || fail "no installed sound module or sound"
+compgen -G "$prefix/lib*/hourwick/hourwick_idle.so" >/dev/null || fail "no installed idle module"
 
 export HOME=$E2E_TMP/home
 unset XDG_DATA_HOME
@@ -61,6 +63,8 @@ grep -q '^Item0=My work @ [0-9]' "$data/hourwick.ini" || fail "the run was not s
   fail "the installed program wrote beside itself"
 ! grep -q 'sound module is missing' "$E2E_TMP/program.log" ||
   fail "the installed program did not find its sound module"
+grep -qxF "hourwick: idle time from the X server's XScreenSaver extension" "$E2E_TMP/program.log" ||
+  fail "the installed program did not find its idle module"
 # The report reads the same log, beside the running copy, and writes nothing.
 XDG_RUNTIME_DIR=$E2E_TMP/quiet-runtime "$bindir/hourwick" --report --csv >"$E2E_TMP/report" ||
   fail "--report did not exit 0"

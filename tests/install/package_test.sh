@@ -2,7 +2,7 @@
 # The Debian package: its files are the ones expected, its dependencies were
 # computed, and its program runs from a copy unpacked into a private root
 # (never the machine's own /usr), an installed copy there too: it finds its
-# sound module and keeps its files in the user's data folder.
+# sound and idle modules and keeps its files in the user's data folder.
 source "$(dirname "$0")/../e2e/desktop.sh"
 deb=$1 expected=$2
 
@@ -11,7 +11,7 @@ files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 diff <(sort "$expected") <(echo "$files") >"$E2E_TMP/contents.diff" ||
   fail "the package's files differ from the list: $(cat "$E2E_TMP/contents.diff")"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libpulse0 libc6 qt6-translations-l10n; do
+for library in libqt6widgets6 libpulse0 libxss1 libwayland-client0 libc6 qt6-translations-l10n; do
   [[ $depends == *"$library "* || $depends == *"$library,"* || $depends == *"$library" ]] ||
     fail "Depends lacks $library: $depends"
 done
@@ -64,4 +64,6 @@ grep -q '^Item0=My work @ [0-9]' "$data/hourwick.ini" || fail "the run was not s
 [ ! -e "$bin/hourwick.ini" ] && [ ! -e "$bin/log.txt" ] || fail "the unpacked program wrote beside itself"
 ! grep -q 'sound module is missing' "$E2E_TMP/program.log" ||
   fail "the unpacked program did not find its sound module"
+grep -qxF "hourwick: idle time from the X server's XScreenSaver extension" "$E2E_TMP/program.log" ||
+  fail "the unpacked program did not find its idle module"
 echo "package test passed"
