@@ -27,11 +27,12 @@ kept() { :; }
 removed() { rm "$1/hourwick_idle.so"; }
 no_entry() { cp "$1/hourwick_sound.so" "$1/hourwick_idle.so"; }
 from_x="hourwick: idle time from the X server's XScreenSaver extension"
-missing="hourwick: the idle module is missing \(.+\); idle time counts as 0"
+missing="hourwick: the idle module is missing"
+counts_0="; idle time counts as 0"
 cases=(
   "kept|^$from_x\$|stops"
-  "removed|^$missing\$|goes on"
-  "no_entry|^$missing\$|goes on"
+  "removed|^$missing \(.*/removed/.*hourwick_idle.*\)$counts_0\$|goes on"
+  "no_entry|^$missing \(.*/no_entry/hourwick_idle\.so has no hourwickCreateIdleSource\)$counts_0\$|goes on"
 )
 
 status() { "$prog/hourwick" --status 2>/dev/null; }
@@ -48,7 +49,7 @@ for case in "${cases[@]}"; do
   log=$E2E_TMP/$name.log
   "$prog/hourwick" >"$log" 2>&1 &
   pid=$!
-  E2E_PIDS+=($pid)
+  E2E_PIDS+=("$pid")
   wait_for 10 main_window || fail "$name: the main window did not appear"
   wait_for 5 idle_lines || fail "$name: no idle line: $(cat "$log")"
   said=$(idle_lines)
