@@ -21,8 +21,8 @@ done
 
 start_desktop bus
 
-# Each case: its name, how its copy's idle module is made, the idle line the
-# program must print, and whether a run left alone for 10 s stops.
+# Each case: its name (also the function that makes its copy's idle module),
+# the idle line the program must print, and whether a run left alone stops.
 kept() { :; }
 removed() { rm "$1/hourwick_idle.so"; }
 no_entry() { cp "$1/hourwick_sound.so" "$1/hourwick_idle.so"; }
@@ -56,8 +56,8 @@ for case in "${cases[@]}"; do
   [ "$(wc -l <<<"$said")" -eq 1 ] && [[ "$said" =~ $line ]] || fail "$name: the program said: $said"
   "$prog/hourwick" --start || fail "$name: --start failed"
   [ "$(status)" != stopped ] || fail "$name: the run did not start"
-  # The X server has had no input since it started, so its idle time passes
-  # 10 s within that.
+  # The X server has had no input since it started: its idle time passes the
+  # 10 s timeout while the run is on.
   if [ "$run" = stops ]; then
     wait_for 15 stopped || fail "$name: the run left alone did not stop"
   else
