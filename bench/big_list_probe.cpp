@@ -45,7 +45,10 @@ int main(int argc, char *argv[])
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QtPrompts prompts;
     TrayIcon tray;
-    const std::unique_ptr<IdleSource> idle = createIdleSource();
+    // The idle module is the build's, beside the program.
+    const std::unique_ptr<IdleSource> idle = createIdleSource(
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()) / ".." /
+        "app");
     QtWavePlayer player(folder);
 
     const std::filesystem::path folderPath(folder.toStdU16String());
