@@ -14,8 +14,8 @@ copy_program
 printf '%s\r\n' "[Form1]" "CheckBNotification_Checked=TRUE" \
   "SpinEditNotification_Value=00000000000000A00240" >"$PROG/hourwick.ini"
 start_program
-wait_for 10 tray_icon || fail "no icon in the tray"
-icon=$(tray_icon)
+wait_for_tray_icon 10 || fail "no icon in the tray"
+icon=$ICON
 [ -z "$(shown_tips | grep '^tip: ')" ] || fail "the icon has a tip before the first tick: $(shown_tips)"
 begin=$(now_ms)
 start_run
@@ -70,8 +70,8 @@ grep -aqx $'ShowCmd=2\r' "$PROG/hourwick.ini" || fail "no ShowCmd in the setting
 wine "$PROG/hourwick.exe" >>"$E2E_TMP/program.log" 2>&1 &
 PROGRAM=$!
 E2E_PIDS+=($PROGRAM)
-wait_for 30 tray_icon || fail "no icon after the minimised start"
-icon=$(tray_icon)
+wait_for_tray_icon 30 || fail "no icon after the minimised start"
+icon=$ICON
 # The first showing and the minimising follow the icon within moments.
 sleep 2
 main_window_gone || fail "the window stayed on screen at a minimised start"

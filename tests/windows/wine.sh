@@ -87,6 +87,15 @@ tray_icon() {
   return 1
 }
 
+# The icon once the tray host has taken it in: the shell's window shows, is
+# hidden for a moment as the host docks it, and shows again. Sets ICON.
+wait_for_tray_icon() { # seconds
+  wait_for "$1" tray_icon || return 1
+  sleep 0.3
+  wait_for 5 tray_icon || return 1
+  ICON=$(tray_icon)
+}
+
 # The tooltips of the shell: "tip: " and the text of the icon's tip, "shown: "
 # and the text of a tip or balloon on screen (SHOWN_TIPS is the helper).
 shown_tips() { wine "$SHOWN_TIPS" 2>/dev/null | tr -d '\r'; }
