@@ -13,30 +13,10 @@ start_desktop bus tray
 prog=$E2E_TMP/prog
 install_program "$binary" "$prog"
 
-# Runs the program with arguments and checks its exit status: a failure says
-# why in one line on standard error, a success says nothing there.
-expect_exit() { # status args...
-  local want=$1
-  shift
-  RC=0
-  "$prog/hourwick" "$@" >"$E2E_TMP/out" 2>"$E2E_TMP/err" </dev/null || RC=$?
-  ERR=$(cat "$E2E_TMP/err")
-  [ "$RC" = "$want" ] || fail "hourwick $* exited with $RC, not $want; it said: $ERR"
-  if [ "$want" = 0 ]; then
-    [ -z "$ERR" ] || fail "hourwick $* succeeded but said: $ERR"
-  else
-    [ "$(printf '%s\n' "$ERR" | wc -l)" -eq 1 ] || fail "hourwick $* did not say why in one line: $ERR"
-  fi
-}
 expect_said() { [ "$ERR" = "hourwick: $1" ] || fail "the command said '$ERR', not 'hourwick: $1'"; }
 total_line() { tr -d '\r' <"$prog/hourwick.ini" | grep '^Item0='; }
 last_logged() { tr -d '\r' <"$prog/log.txt" | tail -n 1; }
 log_lines() { tr -d '\r' <"$prog/log.txt" | sed 1d | wc -l; }
-service_up() { dbus-send --session --print-reply --dest=$service $object org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1; }
-bus_property() {
-  dbus-send --session --print-reply=literal --dest=$service $object \
-    org.freedesktop.DBus.Properties.Get string:$interface "string:$1" | awk '{print $NF}'
-}
 report_csv() { "$prog/hourwick" --report --from 2026-12-29 --to 2027-01-03 --csv | tr -d '\r'; }
 
 # --- No copy runs: the command changes the files itself and starts none.

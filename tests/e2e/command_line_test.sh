@@ -9,17 +9,7 @@ source "$(dirname "$0")/desktop.sh"
 binary=$1
 manual=$2
 
-# Runs the program: RC, OUT and ERR tell how it went.
-hw() { # program args...
-  local program=$1
-  shift
-  RC=0
-  "$program" "$@" >"$E2E_TMP/out" 2>"$E2E_TMP/err" </dev/null || RC=$?
-  OUT=$(cat "$E2E_TMP/out")
-  ERR=$(cat "$E2E_TMP/err")
-}
-
-hw "$binary" --help
+run_captured "$binary" --help
 [ "$RC" = 0 ] || fail "--help exited with $RC"
 page=$(MANWIDTH=200 man -l "$manual" 2>/dev/null | col -b)
 for mode in --start --stop --toggle --show --status --json --autostart --report --raw; do
@@ -32,7 +22,7 @@ echo "help and manual page passed"
 for arguments in "--start --stop" "--autostart" "--autostart maybe" "--toggle --json" \
   "--status now" "--show -style fusion"; do
   # shellcheck disable=SC2086
-  hw "$binary" $arguments
+  run_captured "$binary" $arguments
   [ "$RC" = 2 ] || fail "hourwick $arguments exited with $RC, not 2"
   [ -z "$OUT" ] && [ "$(wc -l <"$E2E_TMP/err")" -eq 1 ] && [[ "$ERR" == "hourwick: "* ]] ||
     fail "hourwick $arguments said '$OUT' and '$ERR'"
@@ -48,12 +38,12 @@ export XDG_CONFIG_DIRS=$E2E_TMP/xdg
 mkdir -p "$XDG_CONFIG_DIRS"
 
 expect_state() { # on|off
-  hw "$prog/hourwick" --autostart status
+  run_captured "$prog/hourwick" --autostart status
   [ "$RC" = 0 ] && [ "$OUT" = "$1" ] && [ -z "$ERR" ] || fail "--autostart status said '$OUT' ($RC, $ERR), not $1"
 }
 
 expect_state off
-hw "$prog/hourwick" --autostart on
+run_captured "$prog/hourwick" --autostart on
 [ "$RC" = 0 ] && [ -z "$OUT$ERR" ] || fail "--autostart on exited with $RC: $ERR"
 [ -f "$entry" ] || fail "--autostart on wrote no $entry"
 desktop-file-validate "$entry" || fail "the autostart entry does not validate: $(cat "$entry")"
@@ -69,19 +59,19 @@ E2E_PIDS+=($copy)
 kill -TERM $copy
 wait_for 10 process_gone $copy || fail "the program the entry started did not end"
 
-hw "$prog/hourwick" --autostart off
+run_captured "$prog/hourwick" --autostart off
 [ "$RC" = 0 ] || fail "--autostart off exited with $RC: $ERR"
 [ ! -e "$entry" ] || fail "--autostart off left $entry"
 expect_state off
 
 # A program moved away from where the entry names it starts nothing: the
 # status says so, naming both, and fails; off still removes the entry.
-hw "$prog/hourwick" --autostart on
+run_captured "$prog/hourwick" --autostart on
 mv "$prog" "$prog.moved"
-hw "$prog.moved/hourwick" --autostart status
+run_captured "$prog.moved/hourwick" --autostart status
 [ "$RC" = 1 ] && [ -z "$OUT" ] && [ "$ERR" = "hourwick: the autostart entry $entry starts $prog/hourwick, which is not there: nothing starts at login" ] ||
   fail "--autostart status for a moved program said '$OUT' and '$ERR' ($RC)"
-hw "$prog.moved/hourwick" --autostart off
+run_captured "$prog.moved/hourwick" --autostart off
 [ "$RC" = 0 ] && [ ! -e "$entry" ] || fail "--autostart off left the entry of a moved program ($RC, $ERR)"
 mv "$prog.moved" "$prog"
 
@@ -92,7 +82,7 @@ mkdir -p "$XDG_CONFIG_DIRS/autostart"
 printf '%s\n' "[Desktop Entry]" "Type=Application" "Name=Hourwick" "Exec=hourwick" \
   >"$XDG_CONFIG_DIRS/autostart/org.example.hourwick.desktop"
 expect_state on
-hw "$prog/hourwick" --autostart off
+run_captured "$prog/hourwick" --autostart off
 [ "$RC" = 0 ] && grep -qx 'Hidden=true' "$entry" || fail "--autostart off did not hide the system's entry"
 desktop-file-validate "$entry" || fail "the hiding entry does not validate"
 expect_state off
@@ -109,7 +99,7 @@ mkdir -p "$HOME"
 # A folder that cannot be written: status 1 and the reason.
 rm -rf "$XDG_CONFIG_HOME"
 printf 'not a folder' >"$XDG_CONFIG_HOME"
-hw "$prog/hourwick" --autostart on
+run_captured "$prog/hourwick" --autostart on
 [ "$RC" = 1 ] && [[ "$ERR" == "hourwick: "*org.example.hourwick.desktop* ]] && [ "$(wc -l <"$E2E_TMP/err")" -eq 1 ] ||
   fail "--autostart on into a file said '$ERR' ($RC)"
 echo "autostart passed"

@@ -13,38 +13,6 @@ start_desktop bus tray
 prog=$E2E_TMP/prog
 install_program "$binary" "$prog"
 
-# Runs the program with arguments: RC, OUT, ERR and MS (milliseconds) tell
-# how it went.
-hw() {
-  local start
-  start=$(now_ms)
-  RC=0
-  "$prog/hourwick" "$@" >"$E2E_TMP/out" 2>"$E2E_TMP/err" </dev/null || RC=$?
-  MS=$(($(now_ms) - start))
-  OUT=$(cat "$E2E_TMP/out")
-  ERR=$(cat "$E2E_TMP/err")
-}
-
-# The command ends with the status; a failure says why in one line on
-# standard error, a success says nothing there.
-expect_exit() { # status args...
-  local want=$1
-  shift
-  hw "$@"
-  [ "$RC" = "$want" ] || fail "hourwick $* exited with $RC, not $want; it said: $ERR"
-  if [ "$want" = 0 ]; then
-    [ -z "$ERR" ] || fail "hourwick $* succeeded but said: $ERR"
-  else
-    [ -n "$ERR" ] && [ "$(printf '%s\n' "$ERR" | wc -l)" -eq 1 ] ||
-      fail "hourwick $* did not say why in one line: '${ERR//$'\n'/\\n}'"
-  fi
-}
-
-bus_property() { # name -> its value as dbus-send prints it
-  dbus-send --session --print-reply=literal --dest=$service $object \
-    org.freedesktop.DBus.Properties.Get string:$interface "string:$1" | awk '{print $NF}'
-}
-service_up() { dbus-send --session --print-reply --dest=$service $object org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1; }
 service_pid() {
   dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus / \
     org.freedesktop.DBus.GetConnectionUnixProcessID string:$service | awk '{print $NF}'

@@ -510,6 +510,40 @@ main_window_gone() { [ -z "$(main_window)" ]; }
 
 now_ms() { date +%s%3N; }
 
+# Runs a program: RC, OUT, ERR and MS (milliseconds) tell how it went.
+run_captured() { # program args...
+  local program=$1 start
+  shift
+  start=$(now_ms)
+  RC=0
+  "$program" "$@" >"$E2E_TMP/out" 2>"$E2E_TMP/err" </dev/null || RC=$?
+  MS=$(($(now_ms) - start))
+  OUT=$(cat "$E2E_TMP/out")
+  ERR=$(cat "$E2E_TMP/err")
+}
+
+# Runs the program installed in $prog and checks its exit status: a failure
+# says why in one line on standard error, a success says nothing there.
+expect_exit() { # status args...
+  local want=$1
+  shift
+  run_captured "$prog/hourwick" "$@"
+  [ "$RC" = "$want" ] || fail "hourwick $* exited with $RC, not $want; it said: $ERR"
+  if [ "$want" = 0 ]; then
+    [ -z "$ERR" ] || fail "hourwick $* succeeded but said: $ERR"
+  else
+    [ -n "$ERR" ] && [ "$(printf '%s\n' "$ERR" | wc -l)" -eq 1 ] ||
+      fail "hourwick $* did not say why in one line: '${ERR//$'\n'/\\n}'"
+  fi
+}
+
+# The control service of the running copy, on the session bus.
+service_up() { dbus-send --session --print-reply --dest=$service $object org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1; }
+bus_property() { # name -> its value as dbus-send prints it
+  dbus-send --session --print-reply=literal --dest=$service $object \
+    org.freedesktop.DBus.Properties.Get string:$interface "string:$1" | awk '{print $NF}'
+}
+
 # Milliseconds until the main window shows, polling every 10 ms.
 ms_until_shown() {
   local start end
