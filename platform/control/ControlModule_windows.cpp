@@ -1,11 +1,10 @@
 #include "ControlModule_windows.h"
 
 #include "LocalChannel_windows.h"
+#include "ProgramModule.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 #include <QObject>
 
 #include <cstdio>
@@ -54,12 +53,12 @@ const ControlModule *controlModule(std::string &why)
 {
     static const std::variant<const ControlModule *, std::string> loaded =
         []() -> std::variant<const ControlModule *, std::string> {
-        QLibrary module(QDir(QCoreApplication::applicationDirPath())
-                            .filePath(QStringLiteral("hourwick_control")));
-        const auto entry =
-            reinterpret_cast<ControlModuleEntry>(module.resolve(ControlModuleEntryName));
+        QString why;
+        const auto entry = reinterpret_cast<ControlModuleEntry>(
+            ProgramModule::entry(QCoreApplication::applicationDirPath(),
+                                 QStringLiteral("hourwick_control"), ControlModuleEntryName, why));
         if (!entry)
-            return "the control module is missing (" + module.errorString().toStdString() + ")";
+            return "the control module is missing (" + why.toStdString() + ")";
         return entry();
     }();
     if (const auto *text = std::get_if<std::string>(&loaded)) {

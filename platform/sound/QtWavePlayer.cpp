@@ -1,11 +1,10 @@
 #include "QtWavePlayer.h"
 
 #include "LoopedSound.h"
+#include "ProgramModule.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 
 #include <cstdio>
 
@@ -31,14 +30,15 @@ bool QtWavePlayer::loadSound()
         return true;
     if (m_noModule)
         return false;
-    QLibrary module(QDir(m_moduleDirectory).filePath(QStringLiteral("hourwick_sound")));
     using Factory = LoopedSound *(*)();
-    const auto create = reinterpret_cast<Factory>(module.resolve(LoopedSoundFactory));
+    QString why;
+    const auto create = reinterpret_cast<Factory>(ProgramModule::entry(
+        m_moduleDirectory, QStringLiteral("hourwick_sound"), LoopedSoundFactory, why));
     if (!create) {
         m_noModule = true;
         std::fprintf(stderr,
                      "hourwick: the sound module is missing (%s); the tic-tac stays silent\n",
-                     qPrintable(module.errorString()));
+                     qPrintable(why));
         return false;
     }
     m_sound.reset(create());
