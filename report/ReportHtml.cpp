@@ -15,7 +15,6 @@ using Days = std::chrono::days;
 namespace {
 
 constexpr std::string_view NoTaskName = "(no task)";
-constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
 // Twelve colours far enough apart to tell, dark enough for white paper.
 constexpr std::array<std::string_view, 12> Palette{

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
-
 std::string escapedCharacter(char32_t c)
 {
     switch (c) {

@@ -1,5 +1,7 @@
 #include "CodePageConverter.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <iterator>
@@ -16,54 +18,6 @@ bool namesUtf8(std::string_view name)
     return lower == "utf8";
 }
 
-// Length of the valid UTF-8 sequence at the start of text, or 0.
-std::size_t validSequenceLength(std::string_view text)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    std::size_t length;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0;
-        if (lead == 0xED)
-            high = 0x9F; // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        if (lead == 0xF4)
-            high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (text.size() < length)
-        return 0;
-    if (byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return 0;
-    }
-    return length;
-}
-
-bool isValidUtf8(std::string_view text)
-{
-    while (!text.empty()) {
-        const std::size_t n = validSequenceLength(text);
-        if (n == 0)
-            return false;
-        text.remove_prefix(n);
-    }
-    return true;
-}
-
 bool isAscii(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(),
@@ -75,27 +29,19 @@ std::vector<std::string_view> charactersOf(std::string_view utf8)
 {
     std::vector<std::string_view> characters;
     while (!utf8.empty()) {
-        const std::size_t n = std::max<std::size_t>(validSequenceLength(utf8), 1);
+        char32_t c;
+        const std::size_t n = std::max<std::size_t>(decodeUtf8(utf8, c), 1);
         characters.push_back(utf8.substr(0, n));
         utf8.remove_prefix(n);
     }
     return characters;
 }
 
+// A byte that is no UTF-8 stands for itself.
 char32_t codePointOf(std::string_view character)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<char32_t>(character[i] & 0xFF); };
-    switch (character.size()) {
-    case 1:
-        return byte(0);
-    case 2:
-        return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
-    case 3:
-        return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
-    default:
-        return (byte(0) & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 |
-               (byte(3) & 0x3F);
-    }
+    char32_t c;
+    return decodeUtf8(character, c) ? c : static_cast<unsigned char>(character[0]);
 }
 
 // The letters of Windows-1251: Russian, Ukrainian, Belarusian, Serbian, Macedonian.
@@ -146,9 +92,10 @@ std::string sanitizedUtf8(std::string_view text)
     std::string out;
     out.reserve(text.size());
     while (!text.empty()) {
-        const std::size_t n = validSequenceLength(text);
+        char32_t c;
+        const std::size_t n = decodeUtf8(text, c);
         if (n == 0) {
-            out += "\xEF\xBF\xBD";
+            out += ReplacementCharacter;
             text.remove_prefix(1);
         } else {
             out.append(text.substr(0, n));

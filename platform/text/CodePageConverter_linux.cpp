@@ -1,5 +1,7 @@
 #include "CodePageConverter.h"
 
+#include "Utf8.h"
+
 #include <cerrno>
 #include <iconv.h>
 #include <langinfo.h>
@@ -66,7 +68,7 @@ CodePageConverter CodePageConverter::system()
 
 std::string CodePageConverter::decode(std::string_view bytes) const
 {
-    return convert("UTF-8", m_codePage, bytes, "\xEF\xBF\xBD");
+    return convert("UTF-8", m_codePage, bytes, ReplacementCharacter);
 }
 
 std::string CodePageConverter::encode(std::string_view validUtf8) const
